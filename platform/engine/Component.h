@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/engine/Routine.h"
+#include "platform/engine/Trackable.h"
+
+namespace Engine {
+
+class Object;
+class RectTransform;
+class World;
+
+// Base of every component. The owning object holds it; the engine calls the lifecycle methods in this
+// order: OnCreate (once, when its object is first active) -> OnEnable -> OnStart (once, before the first
+// OnUpdate) -> OnUpdate / OnLateUpdate each frame -> OnDisable -> OnDestroy. Every call runs behind the
+// engine's exception barrier.
+class Component : public Trackable {
+public:
+    Component() = default;
+    // A copy keeps the enabled flag and the derived class's fields; lifecycle state starts fresh.
+    Component(const Component& o) : Trackable(o), enabled_(o.enabled_), startOrder_(o.startOrder_) {}
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    Object& GetObject() const { return *object_; }
+    RectTransform& Transform() const;
+    World* GetWorld() const;
+
+    bool Enabled() const { return enabled_; }
+    // Runs only this component's OnEnable / OnDisable (when its object is active).
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsCreated() const { return created_; }
+    bool IsStarted() const { return started_; }
+
+    // Lower values start first within one start pass; scene builders use it to fix a start order.
+    int StartOrder() const { return startOrder_; }
+    void SetStartOrder(int order) { startOrder_ = order; }
+
+    virtual std::string_view TypeName() const { return "Component"; }
+    // A copy of this component for object copies; see ENGINE_COMPONENT.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+    // Routines are owned by this component and end when its object becomes inactive or is destroyed;
+    // disabling only the component does not end them. Starting one runs it at once up to its first wait.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Delayed calls in game time; they run in the order they fall due and never after this component
+    // is destroyed. A key names the call for cancelling.
+    void Invoke(std::string key, float seconds, std::function<void()> call);
+    void CancelInvoke(std::string_view key);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view key) const;
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Object;
+    friend class World;
+
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool enabledRan_ = false;  // OnEnable ran and OnDisable has not
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyed_ = false;
+    int startOrder_ = 0;
+    std::uint64_t sequence_ = 0;
+};
+
+namespace detail {
+void LogNotCopyable(std::string_view type);
+
+template <typename T>
+std::unique_ptr<Component> CloneOf(const T& src) {
+    if constexpr (std::is_copy_constructible_v<T>) {
+        return std::make_unique<T>(src);
+    } else {
+        LogNotCopyable(T::StaticTypeName());
+        return nullptr;
+    }
+}
+}  // namespace detail
+
+}  // namespace Engine
+
+// Put first in the body of every concrete component class: gives its simple name and its copy.
+#define ENGINE_COMPONENT(Class)                                                                     \
+public:                                                                                             \
+    static constexpr std::string_view StaticTypeName() { return #Class; }                           \
+    std::string_view TypeName() const override { return #Class; }                                   \
+    std::unique_ptr<::Engine::Component> Clone() const override { return ::Engine::detail::CloneOf<Class>(*this); }
