@@ -58,3 +58,8 @@ function(bulmaca_tests)
   gtest_discover_tests(${P_NAME} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "BULMACA_ASSETS=${CMAKE_SOURCE_DIR}/assets;BULMACA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
+if(BULMACA_FUZZ)
+  # Coverage instrumentation for everything the fuzz targets reach.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
