@@ -1,0 +1,46 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
+#include "platform/log/Log.h"
+
+namespace {
+
+struct Spinner : Engine::Component {
+    ENGINE_COMPONENT(Spinner)
+    float angle = 0.0f;
+    void OnUpdate() override { angle += 1.0f; }
+    Engine::Routine Loop() {
+        for (;;) {
+            co_await Engine::Wait::Seconds(0.05f);
+            angle -= 1.0f;
+        }
+    }
+};
+
+// Frame overhead with 10,000 active components, each with an update and a running routine.
+void BM_FrameWithComponents(benchmark::State& state) {
+    Engine::Log::SetStderr(false);
+    Engine::World world;
+    const int count = static_cast<int>(state.range(0));
+    auto& root = world.CreateObject("root");
+    for (int i = 0; i < count; ++i) {
+        auto& o = world.CreateObject("o", &root);
+        auto& s = o.AddComponent<Spinner>();
+        s.StartRoutine(s.Loop());
+    }
+    world.RunFrames(2);
+    for (auto _ : state) world.RunFrames(1);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FrameWithComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyFrame(benchmark::State& state) {
+    Engine::World world;
+    for (auto _ : state) world.RunFrames(1);
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
