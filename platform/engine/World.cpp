@@ -74,6 +74,8 @@ World::~World() {
         if (Object* o = r.Get()) DestroyNow(*o);
     routines_.clear();
     invocations_.clear();
+    systems_.clear();
+    while (!extensions_.empty()) extensions_.pop_back();
     currentWorld = (saved == this) ? previousCurrent_ : saved;
 }
 

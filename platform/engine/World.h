@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/engine/Event.h"
@@ -115,6 +116,26 @@ public:
     bool IsDirty() const { return dirty_; }
     bool ConsumeDirty() { return std::exchange(dirty_, false); }
 
+    // One instance of T per world, made on first use with T(World&) and destroyed with the world (after
+    // its objects): platform packages keep their per-world state here (the tween manager, the input
+    // router, the renderer).
+    template <typename T>
+    T& Extension() {
+        const std::type_index key(typeid(T));
+        for (auto& [k, v] : extensions_)
+            if (k == key) return *static_cast<T*>(v.get());
+        auto made = std::shared_ptr<T>(new T(*this));
+        T& ref = *made;
+        extensions_.emplace_back(key, std::move(made));
+        return ref;
+    }
+    template <typename T>
+    T* FindExtension() {
+        for (auto& [k, v] : extensions_)
+            if (k == std::type_index(typeid(T))) return static_cast<T*>(v.get());
+        return nullptr;
+    }
+
     // Thread-safe: runs fn on the main thread in the next frame.
     void Post(std::function<void()> fn);
 
@@ -177,6 +198,7 @@ private:
     void Compact();
     Object* CloneInto(const Object& original, Object* parent, CloneContext& ctx);
 
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> extensions_;
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Ref<Component>> components_;  // creation order: update order
     std::vector<Ref<Component>> pendingStarts_;
