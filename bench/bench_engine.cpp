@@ -3,6 +3,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
+#include "platform/tween/Shortcuts.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct Spinner : Engine::Component {
     }
 };
 
-// Frame overhead with 10,000 active components, each with an update and a running routine.
+// Frame overhead with 10,000 active components, each with an update, a running routine and an endless tween.
 void BM_FrameWithComponents(benchmark::State& state) {
     Engine::Log::SetStderr(false);
     Engine::World world;
@@ -28,6 +29,7 @@ void BM_FrameWithComponents(benchmark::State& state) {
         auto& o = world.CreateObject("o", &root);
         auto& s = o.AddComponent<Spinner>();
         s.StartRoutine(s.Loop());
+        Tween::ScaleTo(o, 2.0f, 1.0f).SetLoops(-1, Tween::LoopType::Yoyo);
     }
     world.RunFrames(2);
     for (auto _ : state) world.RunFrames(1);
