@@ -23,29 +23,22 @@ TweenOf<Engine::Vec3> ScaleTo(Engine::Object& o, Engine::Vec3 scale, float durat
                             [r](Engine::Vec3 v) { if (r) r->Transform().SetLocalScale(v); }, scale, duration, &o);
 }
 
-TweenOf<float> LocalMoveX(Engine::Object& o, float x, float duration) {
+// One axis of the local position (0 = x, 1 = y).
+TweenOf<float> LocalMoveAxis(Engine::Object& o, float value, float duration, int axis) {
     auto r = R(o);
-    return To<float>([r] { return r ? r->Transform().LocalPosition().x : 0.0f; },
-                     [r](float v) {
+    return To<float>([r, axis] { return r ? (axis == 0 ? r->Transform().LocalPosition().x : r->Transform().LocalPosition().y) : 0.0f; },
+                     [r, axis](float v) {
                          if (!r) return;
                          auto p = r->Transform().LocalPosition();
-                         p.x = v;
+                         (axis == 0 ? p.x : p.y) = v;
                          r->Transform().SetLocalPosition(p);
                      },
-                     x, duration, &o);
+                     value, duration, &o);
 }
 
-TweenOf<float> LocalMoveY(Engine::Object& o, float y, float duration) {
-    auto r = R(o);
-    return To<float>([r] { return r ? r->Transform().LocalPosition().y : 0.0f; },
-                     [r](float v) {
-                         if (!r) return;
-                         auto p = r->Transform().LocalPosition();
-                         p.y = v;
-                         r->Transform().SetLocalPosition(p);
-                     },
-                     y, duration, &o);
-}
+TweenOf<float> LocalMoveX(Engine::Object& o, float x, float duration) { return LocalMoveAxis(o, x, duration, 0); }
+
+TweenOf<float> LocalMoveY(Engine::Object& o, float y, float duration) { return LocalMoveAxis(o, y, duration, 1); }
 
 TweenOf<float> AnchorPosX(Engine::Object& o, float x, float duration) {
     auto r = R(o);
