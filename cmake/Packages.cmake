@@ -54,9 +54,9 @@ function(bulmaca_tests)
   endif()
   add_executable(${P_NAME} ${_src})
   target_compile_options(${P_NAME} PRIVATE ${BULMACA_WARNINGS})
-  target_link_libraries(${P_NAME} PRIVATE test_support ${P_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${P_NAME} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "BULMACA_ASSETS=${CMAKE_SOURCE_DIR}/assets;BULMACA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # test_support brings main(), which points the tests at the source tree.
+  target_link_libraries(${P_NAME} PRIVATE test_support ${P_DEPS} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${P_NAME} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()
 if(BULMACA_FUZZ)
   # Coverage instrumentation for everything the fuzz targets reach.

@@ -1,5 +1,8 @@
 #include "tests/support/Harness.h"
 
+#include "platform/app/Application.h"
+#include "platform/app/Preferences.h"
+
 #include <atomic>
 #include <random>
 #include <unistd.h>
@@ -20,6 +23,8 @@ std::filesystem::path MakeTempDir(const std::string& prefix) {
 
 Harness::Harness(double stepSeconds) : dataDir_(MakeTempDir("bulmaca-test")) {
     Engine::Log::SetStderr(false);
+    Engine::Application::SetPersistentDataPath(dataDir_);
+    Engine::Preferences::UseMemory();
     world_.SetFixedStep(stepSeconds);
 }
 

@@ -1,0 +1,372 @@
+#include "platform/store/FileStore.h"
+
+#include <cmath>
+#include <limits>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/Application.h"
+#include "platform/app/Files.h"
+#include "platform/log/Log.h"
+#include "platform/text/Numbers.h"
+
+namespace Store {
+namespace {
+
+using DateTimes = std::vector<Engine::DateTime>;
+// An entry this version cannot read is kept as it was and written back unchanged.
+struct Unreadable {
+    nlohmann::json raw;
+};
+using Entry = std::variant<std::string, std::int32_t, bool, float, FloatMap, DateTimes, Unreadable>;
+
+template <typename T> constexpr const char* TypeTag();
+template <> constexpr const char* TypeTag<std::string>() { return "string"; }
+template <> constexpr const char* TypeTag<std::int32_t>() { return "int"; }
+template <> constexpr const char* TypeTag<bool>() { return "bool"; }
+template <> constexpr const char* TypeTag<float>() { return "float"; }
+template <> constexpr const char* TypeTag<FloatMap>() { return "floatMap"; }
+template <> constexpr const char* TypeTag<DateTimes>() { return "dateTimes"; }
+template <> constexpr const char* TypeTag<Unreadable>() { return "unreadable"; }
+
+const char* TagOf(const Entry& e) {
+    return std::visit([](const auto& v) { return TypeTag<std::decay_t<decltype(v)>>(); }, e);
+}
+
+constexpr auto Replace = nlohmann::json::error_handler_t::replace;
+
+std::optional<float> ReadFloat(const nlohmann::json& v) {
+    if (v.is_string()) return Text::ParseFloat(v.get<std::string>());
+    if (v.is_number()) {
+        const double d = v.get<double>();
+        if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
+    }
+    return std::nullopt;
+}
+
+std::optional<Entry> DecodeEntry(const nlohmann::json& e) {
+    if (!e.is_object()) return std::nullopt;
+    const auto type = e.find("type");
+    const auto value = e.find("value");
+    if (type == e.end() || value == e.end() || !type->is_string()) return std::nullopt;
+    const std::string& t = type->get_ref<const std::string&>();
+    const nlohmann::json& v = *value;
+    if (t == "string" && v.is_string()) return Entry(v.get<std::string>());
+    if (t == "int" && v.is_number_integer()) {
+        if (v.is_number_unsigned() && v.get<std::uint64_t>() > INT32_MAX) return std::nullopt;
+        const auto i = v.get<std::int64_t>();
+        if (i < INT32_MIN || i > INT32_MAX) return std::nullopt;
+        return Entry(static_cast<std::int32_t>(i));
+    }
+    if (t == "bool" && v.is_boolean()) return Entry(v.get<bool>());
+    if (t == "float") {
+        if (auto f = ReadFloat(v)) return Entry(*f);
+        return std::nullopt;
+    }
+    if (t == "floatMap" && v.is_object()) {
+        FloatMap map;
+        for (const auto& [k, item] : v.items()) {
+            const std::optional<float> f = ReadFloat(item);
+            if (!f) return std::nullopt;
+            map[k] = *f;
+        }
+        return Entry(std::move(map));
+    }
+    if (t == "dateTimes" && v.is_array()) {
+        DateTimes list;
+        for (const auto& item : v) {
+            if (!item.is_string()) return std::nullopt;
+            const std::optional<Engine::DateTime> d = Engine::DateTime::ParseIso(item.get<std::string>());
+            if (!d) return std::nullopt;
+            list.push_back(*d);
+        }
+        return Entry(std::move(list));
+    }
+    return std::nullopt;
+}
+
+nlohmann::json EncodeEntry(const Entry& entry) {
+    if (const auto* u = std::get_if<Unreadable>(&entry)) return u->raw;
+    nlohmann::json out = nlohmann::json::object();
+    out["type"] = TagOf(entry);
+    std::visit(
+        [&out](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, float>) {
+                out["value"] = Text::FormatFloat(v);
+            } else if constexpr (std::is_same_v<T, FloatMap>) {
+                nlohmann::json map = nlohmann::json::object();
+                for (const auto& [k, f] : v) map[k] = Text::FormatFloat(f);
+                out["value"] = std::move(map);
+            } else if constexpr (std::is_same_v<T, DateTimes>) {
+                nlohmann::json list = nlohmann::json::array();
+                for (const auto& d : v) list.push_back(d.ToIsoString());
+                out["value"] = std::move(list);
+            } else if constexpr (!std::is_same_v<T, Unreadable>) {
+                out["value"] = v;
+            }
+        },
+        entry);
+    return out;
+}
+
+using Entries = std::map<std::string, Entry, std::less<>>;
+
+std::optional<Entries> DecodeFile(std::string_view text, const std::string& fileName) {
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) return std::nullopt;
+    Entries entries;
+    for (const auto& [key, e] : root.items()) {
+        if (std::optional<Entry> entry = DecodeEntry(e)) {
+            entries.emplace(key, std::move(*entry));
+        } else {
+            Engine::Log::Warning("[Store] unreadable value of key \"" + key + "\" in " + fileName + " kept as it is");
+            entries.emplace(key, Unreadable{e});
+        }
+    }
+    return entries;
+}
+
+// One member per line keeps a save readable and its changes small.
+std::string EncodeFile(const Entries& entries) {
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [key, entry] : entries) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        out += nlohmann::json(key).dump(-1, ' ', false, Replace);
+        out += ':';
+        out += EncodeEntry(entry).dump(-1, ' ', false, Replace);
+    }
+    out += first ? "}\n" : "\n}\n";
+    return out;
+}
+
+}  // namespace
+
+struct FileStore::Impl {
+    std::filesystem::path folder;
+    std::map<std::string, Entries, std::less<>> cache;  // by full path
+
+    std::filesystem::path Folder() const {
+        return folder.empty() ? Engine::Application::PersistentDataPath() : folder;
+    }
+
+    std::filesystem::path PathOf(std::string_view fileName) const {
+        return Folder() / (std::string(fileName) + std::string(Extension));
+    }
+
+    static std::filesystem::path BackupOf(const std::filesystem::path& path) {
+        std::filesystem::path b = path;
+        b += ".bak";
+        return b;
+    }
+
+    bool Check(std::string_view fileName) const {
+        if (IsValidFileName(fileName)) return true;
+        std::string printable;
+        for (char c : fileName) printable += (static_cast<unsigned char>(c) < 0x20) ? '?' : c;
+        Engine::Log::Error("[Store] file name refused: " + printable);
+        return false;
+    }
+
+    // The file's entries from disk: empty when absent; a file that does not parse is set aside and the
+    // backup, when it parses, stands in for it.
+    Entries Load(std::string_view fileName) const {
+        const std::filesystem::path path = PathOf(fileName);
+        const std::string name = path.filename().string();
+        if (!Engine::Files::Exists(path)) return {};
+        if (std::optional<std::string> text = Engine::Files::ReadText(path)) {
+            if (std::optional<Entries> entries = DecodeFile(*text, name)) return std::move(*entries);
+        }
+        const std::optional<std::filesystem::path> aside = Engine::Files::SetAside(path, "corrupt");
+        Engine::Log::Error("[Store] save file " + name + " does not parse; kept aside as " +
+                           (aside ? aside->filename().string() : std::string("(could not move it)")));
+        const std::filesystem::path backup = BackupOf(path);
+        if (Engine::Files::Exists(backup)) {
+            if (std::optional<std::string> text = Engine::Files::ReadText(backup)) {
+                if (std::optional<Entries> entries = DecodeFile(*text, backup.filename().string())) {
+                    Engine::Log::Warning("[Store] " + name + " restored from its backup");
+                    return std::move(*entries);
+                }
+            }
+            Engine::Log::Error("[Store] backup of " + name + " does not parse either; starting empty");
+        }
+        return {};
+    }
+
+    bool Write(std::string_view fileName, const Entries& entries) const {
+        const std::filesystem::path path = PathOf(fileName);
+        if (!Engine::Files::CreateFolder(path.parent_path()) ||
+            !Engine::Files::WriteAtomic(path, EncodeFile(entries), BackupOf(path))) {
+            Engine::Log::Error("[Store] cannot write " + path.string());
+            return false;
+        }
+        return true;
+    }
+
+    Entries* Cached(std::string_view fileName) {
+        const std::string key = PathOf(fileName).string();
+        auto it = cache.find(key);
+        if (it == cache.end()) it = cache.emplace(key, Load(fileName)).first;
+        return &it->second;
+    }
+
+    // The entries an operation works on: the cached copy, or `scratch` filled from disk.
+    Entries* Access(const Settings& s, std::optional<Entries>& scratch) {
+        if (!Check(s.fileName)) return nullptr;
+        if (s.location == Location::Cache) return Cached(s.fileName);
+        scratch = Load(s.fileName);
+        return &*scratch;
+    }
+
+    void Changed(const Settings& s, const Entries& entries) const {
+        if (s.location == Location::File) Write(s.fileName, entries);
+    }
+
+    template <typename T>
+    T Get(std::string_view key, T defaultValue, const Settings& s) {
+        std::optional<Entries> scratch;
+        Entries* entries = Access(s, scratch);
+        if (!entries) return defaultValue;
+        const auto it = entries->find(key);
+        if (it == entries->end()) return defaultValue;
+        if (const T* v = std::get_if<T>(&it->second)) return *v;
+        Engine::Log::Warning("[Store] key \"" + std::string(key) + "\" in " + s.fileName + " holds a " +
+                             TagOf(it->second) + ", not a " + TypeTag<T>() + "; using the default");
+        return defaultValue;
+    }
+
+    template <typename T>
+    void Set(std::string_view key, T value, const Settings& s) {
+        std::optional<Entries> scratch;
+        Entries* entries = Access(s, scratch);
+        if (!entries) return;
+        const auto it = entries->find(key);
+        Entry entry(std::in_place_type<T>, std::move(value));
+        if (it != entries->end()) {
+            it->second = std::move(entry);
+        } else {
+            entries->emplace(std::string(key), std::move(entry));
+        }
+        Changed(s, *entries);
+    }
+};
+
+FileStore::FileStore(std::filesystem::path folder) : impl_(std::make_unique<Impl>()) {
+    impl_->folder = std::move(folder);
+}
+
+FileStore::~FileStore() = default;
+
+FileStore& FileStore::Shared() {
+    static FileStore store;
+    return store;
+}
+
+bool FileStore::IsValidFileName(std::string_view fileName) {
+    if (fileName.empty() || fileName.size() > 100 || fileName.front() == '.') return false;
+    for (char c : fileName) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '-' || c == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::filesystem::path FileStore::Folder() const { return impl_->Folder(); }
+std::filesystem::path FileStore::PathOf(std::string_view fileName) const { return impl_->PathOf(fileName); }
+
+bool FileStore::CacheFile(std::string_view fileName) {
+    if (!impl_->Check(fileName)) return false;
+    impl_->Cached(fileName);
+    return true;
+}
+
+bool FileStore::IsCached(std::string_view fileName) const {
+    return IsValidFileName(fileName) && impl_->cache.contains(impl_->PathOf(fileName).string());
+}
+
+bool FileStore::StoreCachedFile(std::string_view fileName) {
+    if (!impl_->Check(fileName)) return false;
+    const auto it = impl_->cache.find(impl_->PathOf(fileName).string());
+    if (it == impl_->cache.end()) {
+        Engine::Log::Error("[Store] file is not cached: " + std::string(fileName));
+        return false;
+    }
+    return impl_->Write(fileName, it->second);
+}
+
+void FileStore::ClearCache() { impl_->cache.clear(); }
+
+bool FileStore::FileExists(std::string_view fileName) const {
+    return IsValidFileName(fileName) && Engine::Files::Exists(impl_->PathOf(fileName));
+}
+
+void FileStore::DeleteFile(std::string_view fileName) {
+    if (!impl_->Check(fileName)) return;
+    const std::filesystem::path path = impl_->PathOf(fileName);
+    Engine::Files::Remove(path);
+    Engine::Files::Remove(Impl::BackupOf(path));
+    impl_->cache.erase(path.string());
+}
+
+bool FileStore::KeyExists(std::string_view key, const Settings& settings) {
+    std::optional<Entries> scratch;
+    Entries* entries = impl_->Access(settings, scratch);
+    return entries && entries->contains(key);
+}
+
+void FileStore::DeleteKey(std::string_view key, const Settings& settings) {
+    std::optional<Entries> scratch;
+    Entries* entries = impl_->Access(settings, scratch);
+    if (!entries) return;
+    const auto it = entries->find(key);
+    if (it == entries->end()) return;
+    entries->erase(it);
+    impl_->Changed(settings, *entries);
+}
+
+std::string FileStore::GetString(std::string_view key, std::string_view defaultValue, const Settings& settings) {
+    return impl_->Get(key, std::string(defaultValue), settings);
+}
+std::int32_t FileStore::GetInt(std::string_view key, std::int32_t defaultValue, const Settings& settings) {
+    return impl_->Get(key, defaultValue, settings);
+}
+bool FileStore::GetBool(std::string_view key, bool defaultValue, const Settings& settings) {
+    return impl_->Get(key, defaultValue, settings);
+}
+float FileStore::GetFloat(std::string_view key, float defaultValue, const Settings& settings) {
+    return impl_->Get(key, defaultValue, settings);
+}
+FloatMap FileStore::GetFloatMap(std::string_view key, const FloatMap& defaultValue, const Settings& settings) {
+    return impl_->Get(key, defaultValue, settings);
+}
+std::vector<Engine::DateTime> FileStore::GetDateTimes(std::string_view key,
+                                                      const std::vector<Engine::DateTime>& defaultValue,
+                                                      const Settings& settings) {
+    return impl_->Get(key, defaultValue, settings);
+}
+
+void FileStore::SetString(std::string_view key, std::string_view value, const Settings& settings) {
+    impl_->Set(key, std::string(value), settings);
+}
+void FileStore::SetInt(std::string_view key, std::int32_t value, const Settings& settings) {
+    impl_->Set(key, value, settings);
+}
+void FileStore::SetBool(std::string_view key, bool value, const Settings& settings) {
+    impl_->Set(key, value, settings);
+}
+void FileStore::SetFloat(std::string_view key, float value, const Settings& settings) {
+    impl_->Set(key, value, settings);
+}
+void FileStore::SetFloatMap(std::string_view key, const FloatMap& value, const Settings& settings) {
+    impl_->Set(key, value, settings);
+}
+void FileStore::SetDateTimes(std::string_view key, const std::vector<Engine::DateTime>& value,
+                             const Settings& settings) {
+    impl_->Set(key, value, settings);
+}
+
+}  // namespace Store

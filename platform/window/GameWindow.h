@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/render/Bitmap.h"
+#include "platform/window/Letterbox.h"
+#include "platform/window/PointerSynth.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Input {
+class InputSystem;
+}
+
+namespace Window {
+
+// The game's SDL window: resizable, portrait, high-DPI aware. The game area keeps the 9:16 aspect inside
+// the window (black bars around it), and frames are drawn by Cairo at the window's pixel size straight into
+// the window surface. Reads SDL events into the input system: the mouse as finger 0, wheel and
+// right-button drag as a pinch, real touches as fingers, Escape as the back action, typed letters and the
+// control keys as key strings.
+class GameWindow {
+public:
+    GameWindow();
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Opens the window at a size in window points; on failure gives a message that says why (no display).
+    std::optional<std::string> Open(const std::string& title, int width, int height);
+    bool IsOpen() const { return window_ != nullptr; }
+
+    // Reads pending events into the input system; false once the window was asked to close.
+    bool PumpEvents(Input::InputSystem& input);
+    // The game area's pixels (valid until the next PumpEvents); sized like the screen.
+    Render::Bitmap& Target();
+    // Shows the drawn frame.
+    void Present();
+    // True once after the surface was replaced or exposed: the next frame must be drawn in full.
+    bool ConsumeNeedsRedraw();
+    const Letterbox& Area() const { return area_; }
+
+private:
+    void RefreshSurface();
+    void Handle(const SDL_Event& e, Input::InputSystem& input);
+    Engine::Vec2 ToScreen(float windowX, float windowY) const;
+
+    SDL_Window* window_ = nullptr;
+    Letterbox area_{};
+    float pixelsPerPoint_ = 1.0f;
+    Render::Bitmap target_;
+    Render::Bitmap offscreen_;  // when the window surface is not 32-bit XRGB/ARGB
+    bool direct_ = false;
+    bool needsRedraw_ = true;
+    std::unique_ptr<PointerSynth> synth_;
+    Input::InputSystem* synthInput_ = nullptr;
+    long long touchIds_[2] = {-1, -1};
+};
+
+}  // namespace Window

@@ -1,0 +1,73 @@
+#include "platform/app/Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/app/Files.h"
+#include "platform/log/Log.h"
+#include "tests/platform/app/TempFolder.h"
+
+namespace {
+
+using Engine::Preferences;
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void TearDown() override { Preferences::UseMemory(); }
+    TempFolder tmp;
+};
+
+TEST_F(PreferencesTest, DefaultsAndTypes) {
+    Preferences::UseMemory();
+    EXPECT_EQ(Preferences::GetString("theme", "light"), "light");
+    EXPECT_EQ(Preferences::GetInt("hideCompleted", 0), 0);
+    Preferences::SetString("theme", "dark");
+    Preferences::SetInt("hideCompleted", 1);
+    Preferences::SetFloat("volume", 0.25f);
+    EXPECT_EQ(Preferences::GetString("theme", "light"), "dark");
+    EXPECT_EQ(Preferences::GetInt("hideCompleted", 0), 1);
+    EXPECT_EQ(Preferences::GetFloat("volume", 1.0f), 0.25f);
+    EXPECT_EQ(Preferences::GetInt("theme", 7), 7);
+    Preferences::DeleteKey("theme");
+    EXPECT_FALSE(Preferences::HasKey("theme"));
+}
+
+TEST_F(PreferencesTest, WrittenThroughAndReadBack) {
+    const auto file = tmp.path / "preferences.json";
+    Preferences::UseFile(file);
+    Preferences::SetString("keyboardLayout", "tr_f");
+    Preferences::SetFloat("volume", 0.1f);
+    Preferences::UseMemory();
+    EXPECT_FALSE(Preferences::HasKey("keyboardLayout"));
+    Preferences::UseFile(file);
+    EXPECT_EQ(Preferences::GetString("keyboardLayout"), "tr_f");
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+}
+
+TEST_F(PreferencesTest, DamagedFileIsKeptAside) {
+    const auto file = tmp.Write("preferences.json", "{\"theme\": {\"type\":");
+    Engine::Log::Capture log;
+    Preferences::UseFile(file);
+    EXPECT_EQ(Preferences::GetString("theme", "light"), "light");
+    EXPECT_TRUE(log.ContainsPart("[Preferences] damaged file"));
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(tmp.path))
+        if (e.path().filename().string().starts_with("preferences.json.bad-")) ++aside;
+    EXPECT_EQ(aside, 1);
+    Preferences::SetString("theme", "dark");
+    EXPECT_TRUE(Engine::Files::Exists(file));
+}
+
+TEST(FilesTest, AtomicWriteKeepsTheReplacedFileAsBackup) {
+    TempFolder tmp;
+    const auto file = tmp.path / "userdata.sav";
+    const auto backup = tmp.path / "userdata.sav.bak";
+    ASSERT_TRUE(Engine::Files::WriteAtomic(file, "one", backup));
+    EXPECT_FALSE(Engine::Files::Exists(backup));
+    ASSERT_TRUE(Engine::Files::WriteAtomic(file, "two", backup));
+    EXPECT_EQ(Engine::Files::ReadText(file), "two");
+    EXPECT_EQ(Engine::Files::ReadText(backup), "one");
+    EXPECT_FALSE(Engine::Files::Exists(tmp.path / "userdata.sav.tmp"));
+    EXPECT_FALSE(Engine::Files::WriteAtomic(tmp.path / "missing" / "x", "y"));
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "platform/window/GameWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/render/Bitmap.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Screen.h"
+#include "platform/window/GameLoop.h"
+#include "tests/platform/ui/UiFixture.h"
+
+namespace {
+
+bool HasDisplay() {
+    const char* d = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (d && *d) || (w && *w);
+}
+
+TEST(GameWindow, WithoutADisplaySaysSoClearly) {
+    if (HasDisplay()) GTEST_SKIP() << "a display is present";
+    Window::GameWindow window;
+    const auto error = window.Open("Bulmaca", 540, 960);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("--headless"), std::string::npos) << *error;
+    EXPECT_FALSE(window.IsOpen());
+}
+
+TEST(GameWindow, OpensLetterboxedAndDrawsAScriptedFrame) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run to test the window)";
+    TestSupport::Harness h;
+    Engine::Object& canvas = h.World().CreateObject("Canvas");
+    canvas.AddComponent<UI::Canvas>();
+    canvas.AddComponent<UI::CanvasScaler>();
+    Engine::Object& box = h.World().CreateObject("Box", &canvas);
+    box.Transform().SetStretch();
+    box.AddComponent<UI::Image>().SetColor({0, 0.5f, 1, 1});
+    const auto dir = h.DataDir();
+    std::ofstream(dir / "shot.txt") << "frames 3\nscreenshot " << (dir / "window.png").string() << "\n";
+    Window::RunOptions options;
+    options.size = std::pair<int, int>{600, 960};
+    options.script = dir / "shot.txt";
+    options.audio = false;
+    options.quitRequested = [] { return true; };
+    ASSERT_EQ(Window::GameLoop::Run(h.World(), options), 0);
+    auto shot = Render::Bitmap::LoadPng(dir / "window.png");
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->Width() * 16, shot->Height() * 9);  // the game area keeps its aspect inside 600 x 960
+    const Engine::Color c = shot->ColorAt(shot->Width() / 2, shot->Height() / 2);
+    EXPECT_NEAR(c.b, 1.0f, 0.01f);
+    EXPECT_NEAR(c.g, 0.5f, 0.01f);
+}
+
+}  // namespace
