@@ -1,77 +1,99 @@
 #include "app/App.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
-#include <string_view>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
 
+#include "app/CommandLine.h"
+#include "app/Scenes.h"
+#include "platform/app/Application.h"
+#include "platform/app/Preferences.h"
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
+#include "platform/window/GameLoop.h"
 
 namespace App {
 namespace {
 
-struct Options {
-    bool headless = false;
-    int frames = -1;
-    bool help = false;
-    std::string error;
-};
+volatile std::sig_atomic_t stopSignal = 0;
 
-Options Parse(int argc, char** argv) {
-    Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        auto value = [&](std::string_view name) -> const char* {
-            if (i + 1 >= argc) {
-                o.error = std::string(name) + " needs a value";
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--frames") {
-            if (const char* v = value(a)) o.frames = std::atoi(v);
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else {
-            o.error = "unknown option: " + std::string(a);
-        }
-    }
-    return o;
+void OnSignal(int) { stopSignal = 1; }
+
+std::filesystem::path ProgramFolder() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path{} : self.parent_path();
 }
 
-void RegisterScenes(Engine::World& world) {
-    for (const char* name : {"Intro", "Menu", "Game"}) world.RegisterScene(name, [](Engine::World&) {});
+// --assets, else BULMACA_ASSETS, else "assets" beside the program or one level up, else the source tree.
+std::filesystem::path ResolveAssets(const std::optional<std::string>& option) {
+    if (option) return *option;
+    if (const char* env = std::getenv("BULMACA_ASSETS"); env && *env) return env;
+    const auto here = ProgramFolder();
+    for (const auto& candidate : {here / "assets", here.parent_path() / "assets", here.parent_path() / "share/bulmaca/assets"})
+        if (std::filesystem::is_directory(candidate / "Resources")) return candidate;
+    return BULMACA_SOURCE_ASSETS;
+}
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wl && *wl);
 }
 
 }  // namespace
 
 int Main(int argc, char** argv) {
-    const Options o = Parse(argc, argv);
-    if (o.help) {
-        std::puts("usage: bulmaca [--headless] [--frames N]");
+    CommandLine cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (cl.help) {
+        std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
-    if (!o.error.empty()) {
-        std::fprintf(stderr, "bulmaca: %s (see --help)\n", o.error.c_str());
+    if (!cl.error.empty()) {
+        std::fprintf(stderr, "bulmaca: %s\n%s", cl.error.c_str(), CommandLine::Usage());
         return 2;
     }
-    if (!o.headless) {
-        const char* display = std::getenv("DISPLAY");
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if ((!display || !*display) && (!wayland || !*wayland)) {
-            std::fprintf(stderr, "bulmaca: no display found; run with --headless to play without a window\n");
-            return 1;
-        }
+    if (!cl.run.headless && !HasDisplay()) {
+        std::fprintf(stderr, "bulmaca: no display found; run with --headless to play without a window\n");
+        return 1;
     }
-    Engine::World world;
-    RegisterScenes(world);
-    world.LoadSceneNow("Intro");
-    const int frames = o.frames < 0 ? 1 : o.frames;
-    world.RunFrames(frames);
-    return 0;
+
+    Engine::Application::SetVersion(BULMACA_VERSION);
+    Engine::Application::SetAssetsPath(ResolveAssets(cl.assetsDir));
+    const auto data = Engine::Application::ResolvePersistentDataPath(cl.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    if (ec) {
+        std::fprintf(stderr, "bulmaca: cannot create the data folder %s: %s\n", data.c_str(), ec.message().c_str());
+        return 1;
+    }
+    Engine::Application::SetPersistentDataPath(data);
+    Engine::Log::SetFile(data / "bulmaca.log");
+    Engine::Preferences::UseFile(data / Engine::Preferences::FileName);
+    Engine::Log::Info("bulmaca " + Engine::Application::Version() + " starting");
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    int code = 0;
+    {
+        Engine::World world;
+        RegisterScenes(world);
+        StartFirstScene(world);
+        Window::RunOptions run = cl.run;
+        if (run.headless && run.frames == 0 && run.script.empty()) run.frames = 1;
+        run.targetFrameRate = [] { return Engine::Application::TargetFrameRate(); };
+        run.quitRequested = [] { return stopSignal != 0 || Engine::Application::QuitRequested(); };
+        code = Window::GameLoop::Run(world, run);
+        Engine::Application::RaiseQuit();
+    }
+    Engine::Preferences::Save();
+    return code;
 }
 
 }  // namespace App

@@ -1,5 +1,7 @@
 #include "platform/window/GameLoop.h"
 
+#include "platform/app/Application.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -94,6 +96,11 @@ int GameLoop::RunWindowed(Engine::World& world, const RunOptions& options) {
         const auto drawnBefore = renderer.FramesDrawn();
         world.Step(fixed ? world.FixedStepTicks() : Engine::SecondsToTicks(elapsed));
         if (renderer.FramesDrawn() != drawnBefore) window.Present();
+        if (Engine::Application::KeepScreenAwake()) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
         const int fps = std::clamp(options.targetFrameRate ? options.targetFrameRate() : 60, 1, 240);
         const double budget = 1.0 / fps;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;

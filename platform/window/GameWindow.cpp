@@ -1,5 +1,7 @@
 #include "platform/window/GameWindow.h"
 
+#include "platform/app/Application.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -132,6 +134,10 @@ void GameWindow::Handle(const SDL_Event& e, Input::InputSystem& input) {
                 needsRedraw_ = true;
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 if (synth_->Pinching()) synth_->RightUp();
+                // A phone app saves when it goes to the background; losing focus is our equivalent.
+                Engine::Application::RaisePause();
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                Engine::Application::RaisePause();
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
