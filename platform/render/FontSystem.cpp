@@ -53,8 +53,6 @@ void FontSystem::Shutdown() {
         S().options = nullptr;
     }
     ++S().generation;
-    cairo_debug_reset_static_data();
-    FcFini();
 }
 
 void FontSystem::Ensure() {

@@ -20,7 +20,8 @@ public:
     // Call before the first layout; a later call rebuilds the context, and laid-out texts lay out again.
     static bool UseConfigFile(const std::filesystem::path& file);
 
-    // Frees the context and fontconfig's data at the end of the process (no text may be laid out after).
+    // Frees the context at the end of the process (no text may be laid out after). The libraries keep
+    // their own caches, which the sanitizer runs list as known leaks (tests/support/lsan.supp).
     static void Shutdown();
 
     static PangoContext* Context();
