@@ -1,0 +1,18 @@
+#include "toolkit/theme/ColorLinkRichText.h"
+
+#include "platform/engine/Object.h"
+
+namespace TavTools::TavTheme {
+
+void ColorLinkRichText::OnCreate() {
+    target_ = GetObject().GetComponent<UI::WorldLabel>();
+    TargetFound();
+}
+
+void ColorLinkRichText::ApplyStyle() {
+    const std::optional<Engine::Color> color = ActiveColor();
+    if (!color || !target_) return;
+    target_->SetColor(overrideAlpha ? *color : color->WithAlpha(target_->Color().a));
+}
+
+}  // namespace TavTools::TavTheme
