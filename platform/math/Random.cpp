@@ -5,15 +5,6 @@
 namespace Engine {
 namespace {
 
-std::uint64_t SplitMix(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
 std::uint64_t SystemSeed() {
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
@@ -28,24 +19,9 @@ std::shared_ptr<Random>& Slot() {
 
 Random::Random(std::uint64_t seed) { Seed(seed); }
 
-void Random::Seed(std::uint64_t seed) {
-    for (auto& word : state_) {
-        word = SplitMix(seed);
-    }
-}
+void Random::Seed(std::uint64_t seed) { bits_.Seed(seed); }
 
-// xoshiro256**
-std::uint64_t Random::NextBits() {
-    const std::uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
-    const std::uint64_t t = state_[1] << 17;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = RotateLeft(state_[3], 45);
-    return result;
-}
+std::uint64_t Random::NextBits() { return bits_.Next(); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/math/Xoshiro256.h"
+
 namespace Engine {
 
 // A seedable source of uniform draws with the same sequence for a seed on every machine and compiler
@@ -28,7 +30,7 @@ protected:
     std::uint64_t NextBits();
 
 private:
-    std::uint64_t state_[4]{};
+    Xoshiro256 bits_;
 };
 
 }  // namespace Engine

@@ -4,10 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/math/Xoshiro256.h"
+
 namespace Generator {
 
-// A seeded generator with the same sequence on every compiler and library (xoshiro256**, seeded by
-// splitmix64); the standard distributions are not portable, so the bounded draws are our own.
+// A seeded generator with the same sequence on every compiler and library (the engine's xoshiro256**);
+// the standard distributions are not portable, so the bounded draws are our own.
 class Random {
 public:
     explicit Random(std::uint64_t seed);
@@ -33,7 +35,7 @@ public:
     static std::uint64_t Mix(std::uint64_t seed, std::uint64_t salt);
 
 private:
-    std::uint64_t state_[4];
+    Engine::Xoshiro256 bits_;
 };
 
 }  // namespace Generator
