@@ -1,0 +1,5 @@
+#include "menus/DailyStreakController.h"
+
+void DailyStreakController::OnEnable() {
+    if (DailyStreakManager* manager = dailyStreakManager.Get()) manager->CalculateStreaks();
+}

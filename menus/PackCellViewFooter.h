@@ -1,0 +1,11 @@
+#pragma once
+
+#include "menus/PackCellView.h"
+
+namespace Crossword::UI {
+
+class PackCellViewFooter : public PackCellView {
+    ENGINE_COMPONENT(PackCellViewFooter)
+};
+
+}  // namespace Crossword::UI
