@@ -83,7 +83,7 @@ int Main(int argc, char** argv) {
     int code = 0;
     {
         Engine::World world;
-        RegisterScenes(world);
+        RegisterScenes(world, cl.run.headless);
         StartFirstScene(world);
         Window::RunOptions run = cl.run;
         if (run.headless && run.frames == 0 && run.script.empty()) run.frames = 1;

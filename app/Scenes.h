@@ -6,8 +6,9 @@ class World;
 
 namespace App {
 
-// Registers the scenes "Intro", "Menu" and "Game" with their builders.
-void RegisterScenes(Engine::World& world);
+// Creates the long-lived services (the persistent singletons) and registers the scenes "Intro",
+// "Menu" and "Game" with their builders. `headless` puts the advert stand-in in its instant mode.
+void RegisterScenes(Engine::World& world, bool headless);
 // Loads the first scene.
 void StartFirstScene(Engine::World& world);
 
