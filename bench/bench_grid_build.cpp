@@ -1,5 +1,7 @@
-// Building the grid of the largest shipped puzzle with its tiles and restoring its saved letters
-// (goal: at most 1 ms), and the same with bare tiles to show what the tiles cost.
+// Building the grid of the largest shipped puzzle with its tiles and restoring its saved letters, as the
+// play screen does it (goal: at most 1 ms): with the clue texts fitted before (the puzzle opened again in
+// the same run), with every clue text fitted for the first time, and with bare tiles to show what the
+// tiles cost.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,10 +13,14 @@
 #include "game/play/BlankTile.h"
 #include "game/play/ClueTile.h"
 #include "game/play/GridManager.h"
-#include "game/play/TileTemplates.h"
+#include "game/play/PlayScreenBuilder.h"
 #include "platform/app/Application.h"
+#include "platform/app/Preferences.h"
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
+#include "platform/render/FontSystem.h"
+#include "platform/render/TextLayout.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -40,11 +46,19 @@ std::string LargestPuzzle() {
     return best;
 }
 
-void BuildAndRestore(benchmark::State& state, bool realTiles) {
+enum class Tiles { Real, RealFirstFit, Bare };
+
+void BuildAndRestore(benchmark::State& state, Tiles tiles) {
     Engine::Log::SetStderr(false);
     Engine::Application::SetAssetsPath(std::filesystem::path(BULMACA_SOURCE_DIR) / "assets");
+    Engine::Preferences::UseMemory();
+    Render::FontSystem::UseConfigFile(std::string(BULMACA_SOURCE_DIR) + "/tests/support/fonts.conf");
+    UI::Screen::SetSize(1080, 1920);
     Engine::World world;
-    Crossword::TileTemplates::Register(world);
+    // The play screen without a puzzle gives the themes, the templates and the grid manager's settings.
+    const auto screen = Crossword::PlayScreenBuilder::BuildScreen(world);
+    world.RunFrames(1);
+    const Crossword::GridManager& settings = *screen.gridManager;
     world.RegisterTemplate("Bare Blank", [](Engine::Object& o) { o.AddComponent<Crossword::BlankTile>(); });
     world.RegisterTemplate("Bare Clue", [](Engine::Object& o) { o.AddComponent<Crossword::ClueTile>(); });
     const auto description = Crossword::GridManager::PuzzleData::FromJson(LargestPuzzle());
@@ -53,10 +67,19 @@ void BuildAndRestore(benchmark::State& state, bool realTiles) {
         return;
     }
     for (auto _ : state) {
+        if (tiles == Tiles::RealFirstFit) {
+            state.PauseTiming();
+            Render::TextLayout::ClearFitCache();
+            state.ResumeTiming();
+        }
         Engine::Object& object = world.CreateObject("Grid");
         auto& grid = object.AddComponent<Crossword::GridManager>();
-        grid.tileTypes = {{Crossword::CellType::Blank, realTiles ? "BlankTile" : "Bare Blank"},
-                          {Crossword::CellType::Clue, realTiles ? "ClueTile" : "Bare Clue"}};
+        grid.tileTypes = settings.tileTypes;
+        if (tiles == Tiles::Bare)
+            grid.tileTypes = {{Crossword::CellType::Blank, "Bare Blank"}, {Crossword::CellType::Clue, "Bare Clue"}};
+        grid.gridThemes = settings.gridThemes;
+        grid.activeGridTheme = settings.activeGridTheme;
+        grid.autoNextWord = settings.autoNextWord;
         grid.puzzleData = description;
         grid.userValues = "5555555555555555,5555555555555555";
         grid.GenerateGrid();
@@ -69,11 +92,13 @@ void BuildAndRestore(benchmark::State& state, bool realTiles) {
     state.counters["cells"] = static_cast<double>(description->cells.size());
 }
 
-void BM_GridBuildAndRestore(benchmark::State& state) { BuildAndRestore(state, true); }
-void BM_GridBuildAndRestoreBareTiles(benchmark::State& state) { BuildAndRestore(state, false); }
+void BM_GridBuildAndRestore(benchmark::State& state) { BuildAndRestore(state, Tiles::Real); }
+void BM_GridBuildAndRestoreFirstFit(benchmark::State& state) { BuildAndRestore(state, Tiles::RealFirstFit); }
+void BM_GridBuildAndRestoreBareTiles(benchmark::State& state) { BuildAndRestore(state, Tiles::Bare); }
 
 }  // namespace
 
 BENCHMARK(BM_GridBuildAndRestore)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridBuildAndRestoreFirstFit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridBuildAndRestoreBareTiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -72,13 +72,16 @@ void BuildBlank(Engine::Object& o, const TileSprites& sprites) {
     tap.SetArea({0.0f, 0.0f}, {1.0f, 1.0f});
     tile.tapArea = &tap;
 
-    auto& background = Child(o, "Background");
-    tile.tileBackground = &Face(background, Background);
-    tile.colorLinkBg = &Link(background, "grid_cell_blank_back_idle");
+    // The background and the letter sit on the tile's own object: a grid has many tiles, and every
+    // object costs its build.
+    tile.tileBackground = &Face(o, Background);
+    tile.colorLinkBg = &Link(o, "grid_cell_blank_back_idle");
 
     auto& highlight = Child(o, "Highlight");
     tile.highlightSprite = &Face(highlight, Highlight);
     tile.colorLinkHighlight = &Link(highlight, "grid_cell_highlight");
+    // The theme's highlight is translucent, so the letter's correct and wrong colours show through it.
+    tile.colorLinkHighlight->overrideAlpha = true;
     tile.highlightObj = &highlight;
     highlight.SetActive(false);
 
@@ -109,13 +112,12 @@ void BuildBlank(Engine::Object& o, const TileSprites& sprites) {
         arrow.SetActive(false);
     }
 
-    auto& letter = Child(o, "Letter");
-    auto& label = Label(letter, {kFace, kFace});
+    auto& label = Label(o, {kFace, kFace});
     label.SetFontSize(0.62f);
     label.SetBold(true);
     label.SetWrapping(false);
     tile.letterValueText = &label;
-    auto& textLink = letter.AddComponent<ColorLinkRichText>();
+    auto& textLink = o.AddComponent<ColorLinkRichText>();
     textLink.useDefaultStyleKey = false;
     textLink.SetActiveStyleKey("grid_cell_blank_text_idle");
     tile.colorLinkText = &textLink;
@@ -125,9 +127,8 @@ void BuildClue(Engine::Object& o) {
     auto& tile = o.AddComponent<ClueTile>();
     tile.tileType = {CellType::Clue, std::string(TileTemplates::Clue)};
 
-    auto& background = Child(o, "Background");
-    Face(background, Background);
-    Link(background, "grid_cell_clue_back");
+    Face(o, Background);
+    Link(o, "grid_cell_clue_back");
 
     auto& text = Child(o, "Clues");
     auto& label = Label(text, {0.9f, 0.9f});
@@ -148,6 +149,7 @@ void BuildClue(Engine::Object& o) {
     tile.line = &line;
     line.SetActive(false);
 
+    // One object per half: a click goes to every handler of the object hit.
     for (const bool top : {true, false}) {
         auto& half = Child(o, top ? "Top" : "Bottom");
         auto& tap = half.AddComponent<UI::TapArea>();

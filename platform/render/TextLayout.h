@@ -24,7 +24,8 @@ enum class TextOverflow : std::uint8_t { Visible, Truncate, Ellipsis };
 //
 // Pango always lays out at one reference size, and a font size is a scale of that layout with the box
 // scaled inversely: with unhinted metrics the result is the same, and only one font instance per face
-// exists however many sizes an auto-size search tries.
+// exists however many sizes an auto-size search tries. The auto-size search lays out only where its
+// earlier layouts leave the answer open, and its results are remembered for the same text and box.
 class TextLayout {
 public:
     TextLayout();
@@ -88,14 +89,41 @@ public:
     std::uint64_t Version() const { return version_; }
     std::uint64_t LayoutPasses() const { return passes_; }
 
-    PangoLayout* Pango() const { return layout_; }
+    // Laid out at the fitted size; a layout that took its results from an earlier fit of the same text
+    // and box makes its Pango layout here, on first use.
+    PangoLayout* Pango() const;
     // Units per Pango pixel of the last layout: draw the Pango layout scaled by this.
     float Scale() const { return scale_; }
     static constexpr float ReferenceSize = 64.0f;
 
+    // Auto-sized layouts remember their results by text, font, box and range across all layouts, so the
+    // same text in the same box is fitted once. Forgets them all (benchmarks of a first fit).
+    static void ClearFitCache();
+
 private:
+    // What one layout at a size tells about fitting: whether it fits, and the sizes up to which its
+    // height and its widest line stay inside the box.
+    struct Probe {
+        bool wordsWhole = true;
+        bool widthFits = true;
+        bool heightFits = true;
+        float heightLimit = 0.0f;
+        float widthLimit = 0.0f;
+        // The size up to which the wrapped lines keep their breaks.
+        float breakLimit = 0.0f;
+        // No break opportunity inside the widest line.
+        bool widestUnbreakable = false;
+        bool Fits() const { return wordsWhole && widthFits && heightFits; }
+    };
+
+    // Creates the Pango layout when needed and gives it the text; false when markup does not read.
+    bool PrepareLayout() const;
     void Configure(float size, bool wrap);
-    bool Fits() const;
+    void ApplyConfiguration(float size, bool wrap) const;
+    void Finish();
+    Probe ProbeFit(float size);
+    float FitFontSize();
+    std::string FitKey() const;
     void ReadResults();
     void MarkChanged() { dirty_ = true; }
 
@@ -115,8 +143,10 @@ private:
     float autoMax_ = 72.0f;
 
     bool dirty_ = true;
-    unsigned fontGeneration_ = 0;
-    PangoLayout* layout_ = nullptr;
+    // The Pango layout is made lazily after a remembered fit, from const readers.
+    mutable unsigned fontGeneration_ = 0;
+    mutable PangoLayout* layout_ = nullptr;
+    mutable bool pangoPending_ = false;
     std::string plain_;  // the layout's text with any markup removed
     float fitted_ = 36.0f;
     float scale_ = 36.0f / ReferenceSize;
