@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/services/LocalNotifications.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/services/SystemLinks.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+TEST(LinksTest, OnlyHttpsAndMailtoAreAllowed) {
+    struct Case {
+        std::string url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://example.org/a?b=c", true},
+        {"mailto:a@b.c?subject=x%20y", true},
+        {"http://example.org", false},
+        {"file:///etc/passwd", false},
+        {"https://", false},
+        {"--help", false},
+        {"javascript:alert(1)", false},
+        {"https://a.b/\nx", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Services::Links::IsAllowedUrl(c.url), c.allowed) << c.url;
+}
+
+TEST(LinksTest, HeadlessOnlyLogsAndRefusesOthers) {
+    TestSupport::Harness h;
+    Services::SystemLinks links(true);
+    EXPECT_TRUE(links.OpenUrl("https://example.org"));
+    EXPECT_TRUE(h.Log().Contains("Open URL: https://example.org"));
+    EXPECT_FALSE(links.OpenUrl("file:///etc/passwd"));
+    EXPECT_TRUE(h.Log().ContainsPart("Refused to open"));
+}
+
+TEST(LinksTest, ShareSheetKeepsOnlyHttpsLinksAndCallsBackOnce) {
+    TestSupport::Harness h;
+    Services::Links::SetCurrent(std::make_shared<Services::SystemLinks>(true));
+    Services::ShareSheet sheet;
+    sheet.AddText("metin");
+    EXPECT_FALSE(sheet.AddUrl("mailto:x@y.z"));
+    EXPECT_TRUE(sheet.AddUrl("https://example.org/indir"));
+    int calls = 0;
+    sheet.SetCompletionCallback([&](Services::ShareResultCode code, const std::string&) {
+        ++calls;
+        EXPECT_EQ(code, Services::ShareResultCode::Completed);
+    });
+    sheet.Show();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(h.Log().Contains("Share: metin https://example.org/indir"));
+    Services::Links::SetCurrent(nullptr);
+}
+
+}  // namespace
