@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -15,6 +17,9 @@
 #include "platform/app/Preferences.h"
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
+#include "platform/services/Links.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/services/SystemLinks.h"
 #include "platform/window/GameLoop.h"
 
 namespace App {
@@ -58,6 +63,10 @@ int Main(int argc, char** argv) {
         std::fprintf(stderr, "bulmaca: %s\n%s", cl.error.c_str(), CommandLine::Usage());
         return 2;
     }
+    if (cl.listNotifications) {
+        Engine::Application::SetPersistentDataPath(Engine::Application::ResolvePersistentDataPath(cl.dataDir));
+        return Services::LocalNotifications::PrintSchedule(std::cout) ? 0 : 1;
+    }
     if (!cl.run.headless && !HasDisplay()) {
         std::fprintf(stderr, "bulmaca: no display found; run with --headless to play without a window\n");
         return 1;
@@ -77,6 +86,7 @@ int Main(int argc, char** argv) {
     Engine::Preferences::UseFile(data / Engine::Preferences::FileName);
     Engine::Log::Info("bulmaca " + Engine::Application::Version() + " starting");
 
+    Services::Links::SetCurrent(std::make_shared<Services::SystemLinks>(cl.run.headless));
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 

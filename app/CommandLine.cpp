@@ -16,6 +16,7 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR        where saves, preferences and the log go (or BULMACA_DATA_DIR)\n"
            "  --assets DIR          the folder that holds Resources (default: next to the program or\n"
            "                        in the source tree)\n"
+           "  --notifications       list the scheduled local notifications and exit\n"
            "  --help                this text\n";
 }
 
@@ -60,6 +61,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (auto v = value()) c.dataDir = *v;
         } else if (a == "--assets") {
             if (auto v = value()) c.assetsDir = *v;
+        } else if (a == "--notifications") {
+            c.listNotifications = true;
         } else if (a == "--help" || a == "-h") {
             c.help = true;
         } else {
