@@ -567,38 +567,24 @@ bool GridManager::SelectWordByClueIndexAndDirection(int clueIndex, WordDirection
     return true;
 }
 
-void GridManager::SelectNextWord() {
-    if (!isGridGenerated) return;
-    if (selectedCellIndex == -1 || !CellAt(selectedCellIndex)) {
-        SelectFirstUnfinishedCell();
-        return;
-    }
-    const WordDirection remembered = selectedDirection;
-    const auto word = grid->GetNextWord(
-        selectedCellIndex, selectedDirection, [](GridCell* const& c) { return c && !c->IsCorrect(); }, true);
-    const auto open = word ? std::find_if(word->begin(), word->end(), [&](int c) { return IsCellUnfinished(c); })
-                           : std::vector<int>::const_iterator{};
-    if (word && open != word->end()) {
-        ClickTile(*open, false, false, true);
-    } else {
-        Engine::Log::Info("No suitable word found.");
-    }
-    if (selectedDirection != remembered) HighlightSelectedWord();
-}
+void GridManager::SelectNextWord() { SelectAdjacentWord(true); }
 
-void GridManager::SelectPreviousWord() {
+void GridManager::SelectPreviousWord() { SelectAdjacentWord(false); }
+
+void GridManager::SelectAdjacentWord(bool forward) {
     if (!isGridGenerated) return;
     if (selectedCellIndex == -1 || !CellAt(selectedCellIndex)) {
         SelectFirstUnfinishedCell();
         return;
     }
     const WordDirection remembered = selectedDirection;
-    const auto word = grid->GetPreviousWord(
-        selectedCellIndex, selectedDirection, [](GridCell* const& c) { return c && !c->IsCorrect(); }, true);
-    const auto open = word ? std::find_if(word->begin(), word->end(), [&](int c) { return IsCellUnfinished(c); })
-                           : std::vector<int>::const_iterator{};
-    if (word && open != word->end()) {
-        ClickTile(*open, false, false, true);
+    const auto open = [](GridCell* const& c) { return c && !c->IsCorrect(); };
+    const auto word = forward ? grid->GetNextWord(selectedCellIndex, selectedDirection, open, true)
+                              : grid->GetPreviousWord(selectedCellIndex, selectedDirection, open, true);
+    const auto first = word ? std::find_if(word->begin(), word->end(), [&](int c) { return IsCellUnfinished(c); })
+                            : std::vector<int>::const_iterator{};
+    if (word && first != word->end()) {
+        ClickTile(*first, false, false, true);
     } else {
         Engine::Log::Info("No suitable word found.");
     }

@@ -194,6 +194,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The next (forward) or previous word with an open cell, from the selected cell.
+    void SelectAdjacentWord(bool forward);
     Engine::Routine CorrectWordFxRoutine(std::vector<int> cells);
     // The cell record at an index, or nullptr without a grid, outside it or in an empty slot.
     GridCell* CellAt(int cellIndex) const;
