@@ -32,7 +32,9 @@ void RateAppManager::RateAndReview() { StartRoutine(LaunchReview()); }
 Engine::Routine RateAppManager::RequestReviewInfo(bool force) {
     if (!reviewManager) reviewManager = Services::ReviewFlow::Create();
     auto op = reviewManager->RequestReviewFlow();
-    co_await Engine::Wait::Until([op] { return op.IsDone(); });
+    // A named awaiter: g++ 12 destroys a capturing temporary inside a co_await expression twice.
+    auto done = Engine::Wait::Until([op] { return op.IsDone(); });
+    co_await done;
     const Services::ReviewRequestResult result = op.Result();
     if (!op.IsFaulted() && result.error == Services::ReviewErrorCode::NoError && result.info) {
         reviewInfo = result.info;
@@ -50,7 +52,9 @@ Engine::Routine RateAppManager::LaunchReview() {
     }
     const Services::ReviewInfo info = *reviewInfo;
     auto op = reviewManager->LaunchReviewFlow(info);
-    co_await Engine::Wait::Until([op] { return op.IsDone(); });
+    // A named awaiter: g++ 12 destroys a capturing temporary inside a co_await expression twice.
+    auto done = Engine::Wait::Until([op] { return op.IsDone(); });
+    co_await done;
     reviewInfo.reset();
     if (op.IsFaulted() || op.Result() != Services::ReviewErrorCode::NoError) DirectlyOpenAndroid();
 }
