@@ -3,6 +3,8 @@
 // <= 0.1 ms, and a key press shown in the frame that handles it.
 #include <benchmark/benchmark.h>
 
+#include "bench/ShippedPuzzles.h"
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -24,26 +26,7 @@
 
 namespace {
 
-std::string LargestPuzzle() {
-    std::string best;
-    std::size_t bestCells = 0;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(BULMACA_SOURCE_DIR) / "content/packs")) {
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const nlohmann::json pack = nlohmann::json::parse(text.str(), nullptr, false);
-        if (!pack.is_object()) continue;
-        for (const auto& [id, description] : pack.items()) {
-            const std::size_t cells = description.value("cells", nlohmann::json::array()).size();
-            if (cells > bestCells) {
-                bestCells = cells;
-                best = description.dump();
-            }
-        }
-    }
-    return best;
-}
+using BenchSupport::LargestPuzzle;
 
 struct PlayScreen {
     explicit PlayScreen(std::string_view theme = "light") : frame(1080, 1920), cairo(&frame) {

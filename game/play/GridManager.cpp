@@ -514,45 +514,27 @@ void GridManager::BetterSelectPreviousWord() {
     }
 }
 
-bool GridManager::SelectNextClueCell(int startIndex) {
-    if (!grid) return false;
-    const int n = grid->CellCount();
-    for (int k = 1; k <= n; ++k) {
-        const int i = ((startIndex + k) % n + n) % n;
-        switch (GetClueClickState(i)) {
-            case ClueClickState::OneWordTop:
-            case ClueClickState::TwoWordsTop:
-            case ClueClickState::TwoWordsBoth:
-                SelectTopClueWord(i, true, true, false);
-                return true;
-            case ClueClickState::OneWordBottom:
-            case ClueClickState::TwoWordsBottom:
-                SelectBottomClueWord(i, true, true, false);
-                return true;
-            default:
-                break;
-        }
-    }
-    return false;
-}
+bool GridManager::SelectNextClueCell(int startIndex) { return SelectAdjacentClueCell(startIndex, true); }
 
-bool GridManager::SelectPreviousClueCell(int startIndex) {
+bool GridManager::SelectPreviousClueCell(int startIndex) { return SelectAdjacentClueCell(startIndex, false); }
+
+bool GridManager::SelectAdjacentClueCell(int startIndex, bool forward) {
     if (!grid) return false;
     const int n = grid->CellCount();
     for (int k = 1; k <= n; ++k) {
-        const int i = ((startIndex - k) % n + n) % n;
-        switch (GetClueClickState(i)) {
-            case ClueClickState::OneWordBottom:
-            case ClueClickState::TwoWordsBottom:
-            case ClueClickState::TwoWordsBoth:
-                SelectBottomClueWord(i, true, true, false);
-                return true;
-            case ClueClickState::OneWordTop:
-            case ClueClickState::TwoWordsTop:
-                SelectTopClueWord(i, true, true, false);
-                return true;
-            default:
-                break;
+        const int i = ((startIndex + (forward ? k : -k)) % n + n) % n;
+        const ClueClickState state = GetClueClickState(i);
+        const bool top = state == ClueClickState::OneWordTop || state == ClueClickState::TwoWordsTop;
+        const bool bottom = state == ClueClickState::OneWordBottom || state == ClueClickState::TwoWordsBottom;
+        // A two-word cell is entered from its top going forward and from its bottom going back.
+        const bool both = state == ClueClickState::TwoWordsBoth;
+        if (top || (both && forward)) {
+            SelectTopClueWord(i, true, true, false);
+            return true;
+        }
+        if (bottom || both) {
+            SelectBottomClueWord(i, true, true, false);
+            return true;
         }
     }
     return false;

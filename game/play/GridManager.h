@@ -196,6 +196,8 @@ protected:
 private:
     // The next (forward) or previous word with an open cell, from the selected cell.
     void SelectAdjacentWord(bool forward);
+    // The next (forward) or previous clue cell with an open word, wrapping around the grid.
+    bool SelectAdjacentClueCell(int startIndex, bool forward);
     Engine::Routine CorrectWordFxRoutine(std::vector<int> cells);
     // The cell record at an index, or nullptr without a grid, outside it or in an empty slot.
     GridCell* CellAt(int cellIndex) const;
