@@ -24,7 +24,8 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-jobs() { nproc 2>/dev/null || echo 4; }
+# BULMACA_JOBS caps the parallel build jobs (default: every core).
+jobs() { echo "${BULMACA_JOBS:-$(nproc 2>/dev/null || echo 4)}"; }
 
 # configure BUILD_DIR [cmake args...]
 configure() {
