@@ -1,8 +1,10 @@
-#include "platform/app/Preferences.h"
-
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "platform/app/Files.h"
+#include "platform/app/Preferences.h"
 #include "platform/log/Log.h"
 #include "tests/platform/app/TempFolder.h"
 
@@ -68,6 +70,30 @@ TEST(FilesTest, AtomicWriteKeepsTheReplacedFileAsBackup) {
     EXPECT_EQ(Engine::Files::ReadText(backup), "one");
     EXPECT_FALSE(Engine::Files::Exists(tmp.path / "userdata.sav.tmp"));
     EXPECT_FALSE(Engine::Files::WriteAtomic(tmp.path / "missing" / "x", "y"));
+}
+
+TEST(FilesTest, WritersOfOneFileNeverShareATemporaryFile) {
+    TempFolder tmp;
+    const auto file = tmp.path / "userdata.sav";
+    const auto backup = tmp.path / "userdata.sav.bak";
+    std::atomic<int> failures{0};
+    auto writer = [&](char letter) {
+        const std::string content(4096, letter);
+        for (int i = 0; i < 100; ++i)
+            if (!Engine::Files::WriteAtomic(file, content, backup)) ++failures;
+    };
+    std::thread a(writer, 'a');
+    std::thread b(writer, 'b');
+    a.join();
+    b.join();
+    EXPECT_EQ(failures, 0);
+    for (const auto& path : {file, backup}) {
+        const std::string text = Engine::Files::ReadText(path).value_or("");
+        EXPECT_TRUE(text == std::string(4096, 'a') || text == std::string(4096, 'b')) << path;
+    }
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.path)) ++files;
+    EXPECT_EQ(files, 2);
 }
 
 }  // namespace
