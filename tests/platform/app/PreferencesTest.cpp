@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 
 #include "platform/app/Files.h"
@@ -46,17 +47,52 @@ TEST_F(PreferencesTest, WrittenThroughAndReadBack) {
 }
 
 TEST_F(PreferencesTest, DamagedFileIsKeptAside) {
-    const auto file = tmp.Write("preferences.json", "{\"theme\": {\"type\":");
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+    for (const std::string& text : {std::string("{\"theme\": {\"type\":"), "{\"theme\":" + deep + "}"}) {
+        TempFolder folder;
+        const auto file = folder.Write("preferences.json", text);
+        Engine::Log::Capture log;
+        Preferences::UseFile(file);
+        EXPECT_EQ(Preferences::GetString("theme", "light"), "light");
+        EXPECT_TRUE(log.ContainsPart("[Preferences] damaged file"));
+        int aside = 0;
+        for (const auto& e : std::filesystem::directory_iterator(folder.path))
+            if (e.path().filename().string().starts_with("preferences.json.bad-")) ++aside;
+        EXPECT_EQ(aside, 1);
+        Preferences::SetString("theme", "dark");
+        EXPECT_TRUE(Engine::Files::Exists(file));
+    }
+}
+
+TEST_F(PreferencesTest, OneBadEntryKeepsTheOthers) {
+    const auto file = tmp.Write("preferences.json", R"({"theme": {"type": "string", "value": "dark"},)"
+                                                    R"( "hideCompleted": {"type": "int", "value": "yes"},)"
+                                                    R"( "volume": {"type": "float", "value": "0.5"}})");
     Engine::Log::Capture log;
     Preferences::UseFile(file);
-    EXPECT_EQ(Preferences::GetString("theme", "light"), "light");
-    EXPECT_TRUE(log.ContainsPart("[Preferences] damaged file"));
-    int aside = 0;
+    EXPECT_EQ(Preferences::GetString("theme", "light"), "dark");
+    EXPECT_EQ(Preferences::GetFloat("volume", 1.0f), 0.5f);
+    EXPECT_EQ(Preferences::GetInt("hideCompleted", 0), 0);
+    EXPECT_TRUE(log.Contains("[Preferences] unreadable value of key \"hideCompleted\" kept as it is"));
+    Preferences::SetInt("zoom", 2);
+    const std::string written = Engine::Files::ReadText(file).value_or("");
+    EXPECT_NE(written.find(R"("value": "yes")"), std::string::npos) << written;
     for (const auto& e : std::filesystem::directory_iterator(tmp.path))
-        if (e.path().filename().string().starts_with("preferences.json.bad-")) ++aside;
-    EXPECT_EQ(aside, 1);
+        EXPECT_EQ(e.path().filename(), "preferences.json");
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsLeftAlone) {
+    // Tests run as root, whom permissions do not stop: a folder in the file's place cannot be read either.
+    const auto file = tmp.path / "preferences.json";
+    tmp.Write("preferences.json/inside", "x");
+    Engine::Log::Capture log;
+    Preferences::UseFile(file);
+    EXPECT_TRUE(log.ContainsPart("[Preferences] cannot read " + file.string() + ": Is a directory; left as it is"));
     Preferences::SetString("theme", "dark");
-    EXPECT_TRUE(Engine::Files::Exists(file));
+    EXPECT_EQ(Preferences::GetString("theme"), "dark");
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Error).size(), 1U);
 }
 
 TEST(FilesTest, AtomicWriteKeepsTheReplacedFileAsBackup) {
