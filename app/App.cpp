@@ -14,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "platform/app/Application.h"
+#include "platform/app/InstanceLock.h"
 #include "platform/app/Preferences.h"
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
@@ -73,7 +74,15 @@ int Main(int argc, char** argv) {
     }
 
     Engine::Application::SetVersion(BULMACA_VERSION);
-    Engine::Application::SetAssetsPath(ResolveAssets(cl.assetsDir));
+    const std::filesystem::path assets = ResolveAssets(cl.assetsDir);
+    std::error_code assetsError;
+    if (!std::filesystem::is_directory(assets / "Resources", assetsError)) {
+        std::fprintf(stderr,
+                     "bulmaca: no game assets in %s (the folder must hold Resources); name them with --assets\n",
+                     assets.c_str());
+        return 1;
+    }
+    Engine::Application::SetAssetsPath(assets);
     const auto data = Engine::Application::ResolvePersistentDataPath(cl.dataDir);
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
@@ -81,10 +90,19 @@ int Main(int argc, char** argv) {
         std::fprintf(stderr, "bulmaca: cannot create the data folder %s: %s\n", data.c_str(), ec.message().c_str());
         return 1;
     }
+    // Two programs writing one save tear it.
+    Engine::InstanceLock::Outcome locked{};
+    std::string lockError;
+    const auto lock = Engine::InstanceLock::Acquire(data, locked, lockError);
+    if (locked == Engine::InstanceLock::Outcome::HeldElsewhere) {
+        std::fprintf(stderr, "bulmaca: another bulmaca is already running with the data folder %s\n", data.c_str());
+        return 1;
+    }
     Engine::Application::SetPersistentDataPath(data);
     Engine::Log::SetFile(data / "bulmaca.log");
     Engine::Preferences::UseFile(data / Engine::Preferences::FileName);
     Engine::Log::Info("bulmaca " + Engine::Application::Version() + " starting");
+    if (!lock) Engine::Log::Warning("Cannot lock the data folder (" + lockError + "); running without the lock");
 
     Services::Links::SetCurrent(std::make_shared<Services::SystemLinks>(cl.run.headless));
     std::signal(SIGINT, OnSignal);

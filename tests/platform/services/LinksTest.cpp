@@ -1,10 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/services/SystemLinks.h"
+#include "tests/platform/app/TempFolder.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -35,6 +39,27 @@ TEST(LinksTest, HeadlessOnlyLogsAndRefusesOthers) {
     EXPECT_TRUE(h.Log().Contains("Open URL: https://example.org"));
     EXPECT_FALSE(links.OpenUrl("file:///etc/passwd"));
     EXPECT_TRUE(h.Log().ContainsPart("Refused to open"));
+}
+
+TEST(LinksTest, TheOpenerIsNotWaitedForAndIsReaped) {
+    TestSupport::Harness h;
+    TempFolder tmp;
+    const std::string fifo = (tmp.path / "go").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // An opener that ends only when the test lets it: it reads a line from the fifo (its $0).
+    Services::SystemLinks links(false, {"/bin/sh", "-c", "read line < \"$0\"", fifo});
+    EXPECT_TRUE(links.OpenUrl("https://example.org/a b"));
+    EXPECT_EQ(links.RunningOpeners(), 1);
+    const int fd = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::write(fd, "\n", 1), 1);
+    ::close(fd);
+    links.WaitForOpeners();
+    EXPECT_EQ(links.RunningOpeners(), 0);
+
+    Services::SystemLinks missing(false, {"/nonexistent/opener"});
+    EXPECT_FALSE(missing.OpenUrl("https://example.org"));
+    EXPECT_TRUE(h.Log().Contains("Could not start /nonexistent/opener for: https://example.org"));
 }
 
 TEST(LinksTest, ShareSheetKeepsOnlyHttpsLinksAndCallsBackOnce) {
