@@ -403,7 +403,7 @@ bool GridManager::SelectOpenCellOfWord(int start, WordDirection direction) {
     return false;
 }
 
-bool GridManager::SelectTopClueWord(int cellIndex, bool isFirstTap, bool topWordShownLast, bool redirected) {
+bool GridManager::IsTappableClue(int cellIndex) const {
     if (!grid) return false;
     const GridCell* cell = grid->GetCell(cellIndex);
     if (!cell || cell->cellType != CellType::Clue) {
@@ -414,6 +414,11 @@ bool GridManager::SelectTopClueWord(int cellIndex, bool isFirstTap, bool topWord
         Engine::Log::Warning(Text::Format("No tile associated with clue cell at index {0}.", cellIndex));
         return false;
     }
+    return true;
+}
+
+bool GridManager::SelectTopClueWord(int cellIndex, bool isFirstTap, bool topWordShownLast, bool redirected) {
+    if (!IsTappableClue(cellIndex)) return false;
     if (topWordShownLast && !isFirstTap && !redirected) {
         SelectBottomClueWord(cellIndex, false, true, false);
         return false;
@@ -428,16 +433,7 @@ bool GridManager::SelectTopClueWord(int cellIndex, bool isFirstTap, bool topWord
 }
 
 bool GridManager::SelectBottomClueWord(int cellIndex, bool isFirstTap, bool topWordShownLast, bool redirected) {
-    if (!grid) return false;
-    const GridCell* cell = grid->GetCell(cellIndex);
-    if (!cell || cell->cellType != CellType::Clue) {
-        Engine::Log::Warning(Text::Format("Cell at index {0} is not a valid clue tile.", cellIndex));
-        return false;
-    }
-    if (!dynamic_cast<ClueTile*>(cell->GetTile())) {
-        Engine::Log::Warning(Text::Format("No tile associated with clue cell at index {0}.", cellIndex));
-        return false;
-    }
+    if (!IsTappableClue(cellIndex)) return false;
     if (!isFirstTap && !topWordShownLast && !redirected) return SelectTopClueWord(cellIndex, false, false, false);
     const int start = cellIndex + gridCols;
     if (start >= gridRows * gridCols) return false;

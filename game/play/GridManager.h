@@ -207,6 +207,8 @@ private:
     void ReleaseTiles();
     // The first open cell of the word through `start`, selected in `direction`.
     bool SelectOpenCellOfWord(int start, WordDirection direction);
+    // A tapped clue cell that has its clue tile; anything else is logged and refused.
+    bool IsTappableClue(int cellIndex) const;
 
     std::vector<std::unique_ptr<GridCell>> cells_;
     std::vector<Engine::ScopedSubscription> tileSubscriptions_;

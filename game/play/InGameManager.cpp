@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/content/CellFlagsCodec.h"
+#include "game/content/PuzzleRecord.h"
 #include "game/content/SaveLoadManager.h"
 #include "platform/app/Application.h"
 #include "platform/engine/Time.h"
@@ -246,9 +247,9 @@ void InGameManager::SavePuzzleProgress() {
         flags.push_back(i < user.size() && user[i] == correct[i]);
     }
     const float fraction = CorrectFraction(flags);
-    const std::string record =
-        CellFlagsCodec::Encode(flags) + ";" + std::to_string(gameState->activePuzzleRevealWordLeft) + ";" +
-        std::to_string(gameState->activePuzzleReveal5LettersLeft) + ";" + Text::FormatFloat(fraction);
+    const std::string record = PuzzleRecord::Make(CellFlagsCodec::Encode(flags), gameState->activePuzzleRevealWordLeft,
+                                                  gameState->activePuzzleReveal5LettersLeft, fraction)
+                                   .Encode();
     store->SavePuzzle(gameState->activePackId, gameState->activePuzzleId, record);
     store->SavePuzzleProgress(gameState->activePackId, gameState->activePuzzleShortId, fraction, true);
     const std::shared_ptr<PuzzlePackData> pack = gameState->FindPack(gameState->activePackId);
