@@ -267,7 +267,13 @@ void GameState::LoadActivePuzzle() {
         Engine::Log::Error("[GameManager] rawPuzzleData is null or empty: " + activePuzzleId);
         return;
     }
-    activePuzzleUserValues = parts[0];
+    // An empty flags field (written by older builds when no grid was built) means no progress; kept
+    // empty it would stop every later save of the puzzle.
+    if (parts[0].empty()) {
+        Engine::Log::Warning("[GameManager] empty cell flags in the record of: " + activePuzzleId);
+    } else {
+        activePuzzleUserValues = parts[0];
+    }
     const std::optional<std::int32_t> wordHints = Text::ParseInt(parts[1]);
     const std::optional<std::int32_t> letterHints = Text::ParseInt(parts[2]);
     if (!wordHints || !letterHints) {

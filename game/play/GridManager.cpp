@@ -262,6 +262,14 @@ std::string GridManager::GetCorrectValues() const {
     return out;
 }
 
+std::vector<bool> GridManager::GetCorrectFlags() const {
+    std::vector<bool> flags;
+    if (!grid) return flags;
+    for (const GridCell* cell : grid->GetCells())
+        if (IsLetterCell(cell)) flags.push_back(!IsEmptyValue(cell->userValue) && cell->IsCorrect());
+    return flags;
+}
+
 // --- selection ----------------------------------------------------------------------------------------
 
 bool GridManager::ClickTile(int cellIndex, bool chooseDirection, bool runTileClickFx, bool toggleIfSelected) {

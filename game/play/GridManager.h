@@ -124,9 +124,13 @@ public:
     bool GenerateGrid();
     // Restores the letters of `userValues`; flags that do not read restore nothing, with a warning.
     void LoadState();
-    // One entry per cell, "." for a clue cell or an empty one.
+    // One entry per cell, "." for a clue cell or an empty one. A letter may take several bytes: compare
+    // cells, not the bytes of these texts (GetCorrectFlags).
     std::string GetUserValues() const;
     std::string GetCorrectValues() const;
+    // One flag per letter cell in index order, true where the entered letter is the solution: the flags
+    // that LoadState restores. Empty without a grid.
+    std::vector<bool> GetCorrectFlags() const;
     void SaveUserValuesAndProgress() {}
     void ClickFirstBlankCell() { BetterSelectNextWord(); }
     bool IsBlankCell(int cellIndex) const;
