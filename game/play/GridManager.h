@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/play/CellType.h"
@@ -220,6 +221,16 @@ private:
     // A solved word's panel effect is due; its end, or the panel going away, runs OnWordFxDone.
     bool awaitingPanelFx_ = false;
     bool tilesReleased_ = false;
+    // Set while a clue tile's tap is handled, so that only the player's taps play the tap effect.
+    bool playerTap_ = false;
+    struct PlayerTap {
+        explicit PlayerTap(bool& flag) : flag_(flag), was_(std::exchange(flag, true)) {}
+        ~PlayerTap() { flag_ = was_; }
+        PlayerTap(const PlayerTap&) = delete;
+        PlayerTap& operator=(const PlayerTap&) = delete;
+        bool& flag_;
+        bool was_;
+    };
 };
 
 }  // namespace Crossword
