@@ -268,7 +268,13 @@ void GameState::LoadActivePuzzle() {
         Engine::Log::Error("[GameManager] rawPuzzleData is null or empty: " + activePuzzleId);
         return;
     }
-    activePuzzleUserValues = saved->flags;
+    // An empty flags field (written by older builds when no grid was built) means no progress; kept
+    // empty it would stop every later save of the puzzle.
+    if (saved->flags.empty()) {
+        Engine::Log::Warning("[GameManager] empty cell flags in the record of: " + activePuzzleId);
+    } else {
+        activePuzzleUserValues = saved->flags;
+    }
     if (!saved->wordHints || !saved->fiveLetterHints) {
         Engine::Log::Error("[GameManager] hint counts are not numbers in the record of: " + activePuzzleId);
     }

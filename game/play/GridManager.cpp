@@ -196,10 +196,12 @@ bool GridManager::GenerateGrid() {
             if (cell.cellType == CellType::Clue) {
                 tileSubscriptions_.emplace_back(
                     tile->OnClueTileTopClicked.Add([this](int c, bool first, bool topLast, bool redirected) {
+                        const PlayerTap tap(playerTap_);
                         return SelectTopClueWord(c, first, topLast, redirected);
                     }));
                 tileSubscriptions_.emplace_back(
                     tile->OnClueTileBottomClicked.Add([this](int c, bool first, bool topLast, bool redirected) {
+                        const PlayerTap tap(playerTap_);
                         return SelectBottomClueWord(c, first, topLast, redirected);
                     }));
             } else {
@@ -260,6 +262,14 @@ std::string GridManager::GetCorrectValues() const {
     for (const GridCell* cell : grid->GetCells())
         out += (!cell || IsEmptyValue(cell->correctValue)) ? "." : *cell->correctValue;
     return out;
+}
+
+std::vector<bool> GridManager::GetCorrectFlags() const {
+    std::vector<bool> flags;
+    if (!grid) return flags;
+    for (const GridCell* cell : grid->GetCells())
+        if (IsLetterCell(cell)) flags.push_back(!IsEmptyValue(cell->userValue) && cell->IsCorrect());
+    return flags;
 }
 
 // --- selection ----------------------------------------------------------------------------------------
@@ -396,7 +406,9 @@ bool GridManager::SelectOpenCellOfWord(int start, WordDirection direction) {
     if (!word) return false;
     for (int c : *word) {
         if (IsLetterCorrect(c)) continue;
-        OnRunTileClickFx.Raise();
+        // The grid's own moves (the next word after a solved one, the first word) select through clue
+        // cells too; only the player's tap sounds.
+        if (playerTap_) OnRunTileClickFx.Raise();
         SelectCellInDirection(c, direction);
         return true;
     }
