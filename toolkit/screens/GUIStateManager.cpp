@@ -103,6 +103,16 @@ float GUIStateManager::HideScreens(const ScreenList& screens, const std::string&
 // Walks its own copy of the list and skips screens destroyed meanwhile: the states may be edited, and
 // screens destroyed, while it waits.
 Engine::Routine GUIStateManager::ShowScreensRoutine(ScreenList screens, float wait, std::string fromState) {
+    // Counted down however the routine ends; the frame may outlive the manager, which the Ref notices.
+    struct Running {
+        Engine::Ref<GUIStateManager> manager;
+        explicit Running(GUIStateManager* m) : manager(m) { ++manager->showsRunning_; }
+        ~Running() {
+            if (GUIStateManager* m = manager.Get()) --m->showsRunning_;
+        }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } running(this);
     if (wait > 0.0f) co_await Engine::Wait::Seconds(wait);
     for (const auto& ref : screens) {
         if (!ref) continue;

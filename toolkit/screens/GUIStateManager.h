@@ -52,6 +52,8 @@ public:
     // Appends to the first state with this name; an unknown name or an empty screen is ignored.
     void AddScreen(std::string_view stateName, Engine::Ref<Tarvel::OrinUI::GUIScreen> screen);
     void ClearScreens(std::string_view stateName);
+    // True while a change still has screens waiting to be shown.
+    bool HasScreensWaiting() const { return showsRunning_ > 0; }
 
 protected:
     void OnCreate() override;
@@ -72,4 +74,5 @@ private:
 
     // Only rejects repeated names; nothing reads it.
     std::map<std::string, std::string, std::less<>> stateRegistry_;
+    int showsRunning_ = 0;
 };
