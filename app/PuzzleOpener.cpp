@@ -87,6 +87,8 @@ std::optional<PuzzleOpener::Request> PuzzleOpener::Parse(std::string_view id) {
     const std::string_view pack = id.substr(0, dash);
     const auto number = Digits(id.substr(dash + 1));
     if (!Crossword::PuzzleIdentifiers::IsValidPackId(pack) || !number || *number < 1) return std::nullopt;
+    // A daily pack's puzzles are named by day and kind, never by number.
+    if (pack.size() == 9 && pack.substr(0, 5) == "tr_dp" && Digits(pack.substr(5))) return std::nullopt;
     return Request{std::string(id), std::string(pack), std::nullopt, -1};
 }
 
