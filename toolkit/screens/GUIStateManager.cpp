@@ -106,9 +106,9 @@ Engine::Routine GUIStateManager::ShowScreensRoutine(ScreenList screens, float wa
     // Counted down however the routine ends; the frame may outlive the manager, which the Ref notices.
     struct Running {
         Engine::Ref<GUIStateManager> manager;
-        explicit Running(GUIStateManager* m) : manager(m) { ++manager->showsRunning_; }
+        explicit Running(GUIStateManager* m) : manager(m) { ++manager->showsRunning_.count; }
         ~Running() {
-            if (GUIStateManager* m = manager.Get()) --m->showsRunning_;
+            if (GUIStateManager* m = manager.Get()) --m->showsRunning_.count;
         }
         Running(const Running&) = delete;
         Running& operator=(const Running&) = delete;

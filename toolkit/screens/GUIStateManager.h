@@ -53,7 +53,7 @@ public:
     void AddScreen(std::string_view stateName, Engine::Ref<Tarvel::OrinUI::GUIScreen> screen);
     void ClearScreens(std::string_view stateName);
     // True while a change still has screens waiting to be shown.
-    bool HasScreensWaiting() const { return showsRunning_ > 0; }
+    bool HasScreensWaiting() const { return showsRunning_.count > 0; }
 
 protected:
     void OnCreate() override;
@@ -74,5 +74,11 @@ private:
 
     // Only rejects repeated names; nothing reads it.
     std::map<std::string, std::string, std::less<>> stateRegistry_;
-    int showsRunning_ = 0;
+    // Show routines under way; a copy of the manager has none of its own yet.
+    struct RunningCount {
+        int count = 0;
+        RunningCount() = default;
+        RunningCount(const RunningCount&) {}
+        RunningCount& operator=(const RunningCount&) { return *this; }
+    } showsRunning_;
 };
