@@ -1,26 +1,31 @@
 #include "app/App.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
-#include <filesystem>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/PuzzleOpener.h"
 #include "app/Scenes.h"
+#include "app/ScriptCommands.h"
 #include "platform/app/Application.h"
 #include "platform/app/InstanceLock.h"
 #include "platform/app/Preferences.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
 #include "platform/services/Links.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/SystemLinks.h"
+#include "platform/time/GameTimeClock.h"
 #include "platform/window/GameLoop.h"
 
 namespace App {
@@ -41,7 +46,8 @@ std::filesystem::path ResolveAssets(const std::optional<std::string>& option) {
     if (option) return *option;
     if (const char* env = std::getenv("BULMACA_ASSETS"); env && *env) return env;
     const auto here = ProgramFolder();
-    for (const auto& candidate : {here / "assets", here.parent_path() / "assets", here.parent_path() / "share/bulmaca/assets"})
+    for (const auto& candidate :
+         {here / "assets", here.parent_path() / "assets", here.parent_path() / "share/bulmaca/assets"})
         if (std::filesystem::is_directory(candidate / "Resources")) return candidate;
     return BULMACA_SOURCE_ASSETS;
 }
@@ -108,18 +114,30 @@ int Main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    if (cl.now) {
+        Engine::Clock::SetCurrent(
+            std::make_shared<Engine::GameTimeClock>(*cl.now, [] { return Engine::Time::TimeSinceStart(); }));
+    }
+    ScriptCommands::Register();
+
     int code = 0;
     {
         Engine::World world;
         RegisterScenes(world, cl.run.headless);
+        PuzzleOpener::Install(world, cl.open);
         StartFirstScene(world);
         Window::RunOptions run = cl.run;
+        if (cl.open && !run.script.empty()) {
+            run.scriptReady = [&world] { return PuzzleOpener::GameStarted(world); };
+            run.scriptReadyName = "the game scene's start";
+        }
         if (run.headless && run.frames == 0 && run.script.empty()) run.frames = 1;
         run.targetFrameRate = [] { return Engine::Application::TargetFrameRate(); };
         run.quitRequested = [] { return stopSignal != 0 || Engine::Application::QuitRequested(); };
         code = Window::GameLoop::Run(world, run);
         Engine::Application::RaiseQuit();
     }
+    Engine::Clock::SetCurrent(nullptr);
     Engine::Preferences::Save();
     return code;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/PuzzleOpener.h"
 #include "game/content/GameInitiator.h"
 #include "game/content/GameState.h"
 #include "game/content/OldSaveConverter.h"
@@ -16,6 +17,7 @@
 #include "game/content/SceneLoader.h"
 #include "game/content/ScriptableListPuzzlePackData.h"
 #include "game/play/GridManager.h"
+#include "menus/GameManager.h"
 #include "platform/engine/World.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/LocalAdNetwork.h"
@@ -99,6 +101,13 @@ void BuildIntro(Engine::World& world) {
     initiator.packManager = &packManager;
 }
 
+// Until the menu is built: its game manager alone, which fills the shared state when the scene starts,
+// and the continue puzzle opened at once, so that leaving a puzzle never ends on an empty screen.
+void BuildMenuPlaceholder(Engine::World& world) {
+    world.CreateObject("GameManager").AddComponent<Crossword::GameManager>().gameState = Content().gameState.get();
+    PuzzleOpener::OpenContinueOnNextMenuStart();
+}
+
 }  // namespace
 
 void RegisterScenes(Engine::World& world, bool headless) {
@@ -109,8 +118,8 @@ void RegisterScenes(Engine::World& world, bool headless) {
     BindSettings();
     CreateServices(world);
     world.RegisterScene("Intro", BuildIntro);
-    // The menu and play screens are built by their managers; until they exist these scenes are empty.
-    world.RegisterScene("Menu", [](Engine::World&) {});
+    world.RegisterScene("Menu", BuildMenuPlaceholder);
+    // The play screen is built by its manager; until it exists the scene is empty.
     world.RegisterScene("Game", [](Engine::World&) {});
 }
 
