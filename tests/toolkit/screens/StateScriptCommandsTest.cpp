@@ -56,7 +56,7 @@ TEST(StateScriptCommands, WaitStateRunsFramesUntilEveryScreenShowsThenOneMore) {
     w.frames = 0;
     EXPECT_EQ(w.Run(StateScriptCommands::WaitState, {"popup"}), std::nullopt);
     EXPECT_TRUE(w.popup->GetObject().ActiveSelf());
-    EXPECT_FALSE(w.manager->HasScreensWaiting());
+    EXPECT_FALSE(w.manager->HasScreensToShow());
     EXPECT_GE(w.frames, 2);
     EXPECT_LE(w.frames, 10) << "0.1 s at 10 ms a frame, counted from the change";
 
