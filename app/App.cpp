@@ -1,14 +1,15 @@
 #include "app/App.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
-#include <filesystem>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -20,6 +21,7 @@
 #include "platform/services/Links.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/SystemLinks.h"
+#include "platform/window/Clipboard.h"
 #include "platform/window/GameLoop.h"
 
 namespace App {
@@ -40,7 +42,8 @@ std::filesystem::path ResolveAssets(const std::optional<std::string>& option) {
     if (option) return *option;
     if (const char* env = std::getenv("BULMACA_ASSETS"); env && *env) return env;
     const auto here = ProgramFolder();
-    for (const auto& candidate : {here / "assets", here.parent_path() / "assets", here.parent_path() / "share/bulmaca/assets"})
+    for (const auto& candidate :
+         {here / "assets", here.parent_path() / "assets", here.parent_path() / "share/bulmaca/assets"})
         if (std::filesystem::is_directory(candidate / "Resources")) return candidate;
     return BULMACA_SOURCE_ASSETS;
 }
@@ -86,14 +89,16 @@ int Main(int argc, char** argv) {
     Engine::Preferences::UseFile(data / Engine::Preferences::FileName);
     Engine::Log::Info("bulmaca " + Engine::Application::Version() + " starting");
 
-    Services::Links::SetCurrent(std::make_shared<Services::SystemLinks>(cl.run.headless));
+    auto links = std::make_shared<Services::SystemLinks>(cl.run.headless);
+    links->SetClipboard(Window::Clipboard::SetText);
+    Services::Links::SetCurrent(links);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
     int code = 0;
     {
         Engine::World world;
-        RegisterScenes(world, cl.run.headless);
+        RegisterScenes(world, cl.run.headless, cl.testAds);
         StartFirstScene(world);
         Window::RunOptions run = cl.run;
         if (run.headless && run.frames == 0 && run.script.empty()) run.frames = 1;

@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<std::string> assetsDir;
     bool help = false;
     bool listNotifications = false;
+    bool testAds = false;
     std::string error;  // not empty: the line was not understood
 
     static CommandLine Parse(const std::vector<std::string>& args);
