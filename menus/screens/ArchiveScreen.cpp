@@ -1,7 +1,9 @@
 #include "menus/screens/ArchiveScreen.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "toolkit/build/Build.h"
 #include "toolkit/calendar/CalendarDay.h"

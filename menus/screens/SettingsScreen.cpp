@@ -47,9 +47,9 @@ Engine::Object& Row(Engine::Object& card, const char* name, int index, std::stri
     return row;
 }
 
-::UI::Toggle& SwitchRow(Engine::Object& card, int index, std::string_view text, bool on,
+::UI::Toggle& SwitchRow(Engine::Object& card, const char* name, int index, std::string_view text, bool on,
                         std::function<void(bool)> changed) {
-    Engine::Object& row = Row(card, std::string(text).c_str(), index, text, RowInset);
+    Engine::Object& row = Row(card, name, index, text, RowInset);
     Engine::Object& switchObject = Build::Child(row, "Switch");
     Build::Place(switchObject, {1.0f, 0.5f}, {132.0f, 72.0f}, {-RowInset, 0.0f});
     ::UI::Toggle& toggle = *Build::Toggle(switchObject, on, SwitchOff, SwitchOn).toggle;
@@ -57,9 +57,9 @@ Engine::Object& Row(Engine::Object& card, const char* name, int index, std::stri
     return toggle;
 }
 
-Engine::Object& LinkRow(Engine::Object& card, int index, std::string_view text, const char* sprite,
+Engine::Object& LinkRow(Engine::Object& card, const char* name, int index, std::string_view text, const char* sprite,
                         std::function<void()> onClick) {
-    Engine::Object& row = Row(card, std::string(text).c_str(), index, text, 140.0f);
+    Engine::Object& row = Row(card, name, index, text, 140.0f);
     Build::Button(row, std::move(onClick));
     Engine::Object& icon = Build::Child(row, "Icon");
     Build::Place(icon, {0.0f, 0.5f}, {60.0f, 60.0f}, {RowInset, 0.0f});
@@ -119,14 +119,15 @@ SettingsScreen::Parts SettingsScreen::Build(Engine::World&, Engine::Object& pare
         Variables::BoolVariable* variable = &Variables::Registry::Bool(name, initial);
         return std::pair{variable->Value(), [variable](bool on) { variable->SetValue(on); }};
     };
-    parts.sound = &SwitchRow(switches, 0, "Ses efektleri", settings.sfxVolume->Value() > 0.01f, volumeSwitch(true));
-    parts.music = &SwitchRow(switches, 1, "Müzik", settings.musicVolume->Value() > 0.01f, volumeSwitch(false));
+    parts.sound =
+        &SwitchRow(switches, "Sound", 0, "Ses efektleri", settings.sfxVolume->Value() > 0.01f, volumeSwitch(true));
+    parts.music = &SwitchRow(switches, "Music", 1, "Müzik", settings.musicVolume->Value() > 0.01f, volumeSwitch(false));
     const auto [hapticsOn, setHaptics] = boolSwitch(Haptics, true);
-    parts.vibration = &SwitchRow(switches, 2, "Titreşim", hapticsOn, setHaptics);
+    parts.vibration = &SwitchRow(switches, "Vibration", 2, "Titreşim", hapticsOn, setHaptics);
     const auto [saverOn, setSaver] = boolSwitch(BatterySaver, false);
-    parts.batterySaver = &SwitchRow(switches, 3, "Pil tasarrufu", saverOn, setSaver);
+    parts.batterySaver = &SwitchRow(switches, "Battery Saver", 3, "Pil tasarrufu", saverOn, setSaver);
     const auto [notificationsOn, setNotifications] = boolSwitch(Notifications, true);
-    parts.notifications = &SwitchRow(switches, 4, "Bildirimler", notificationsOn, setNotifications);
+    parts.notifications = &SwitchRow(switches, "Notifications", 4, "Bildirimler", notificationsOn, setNotifications);
 
     Engine::Object& themeRow = Row(switches, "Theme", 5, "Tema", RowInset);
     auto& theme = themeRow.AddComponent<ToggleThemeSetting>();
@@ -146,14 +147,15 @@ SettingsScreen::Parts SettingsScreen::Build(Engine::World&, Engine::Object& pare
     Engine::Object& links = Card(content, "Links", 2.0f * CardPadding + 6.0f * RowHeight + CardGap, 4);
     Engine::Ref<SocialShareManager> shareRef = parts.share;
     Engine::Ref<ContactManager> contactRef = parts.contact;
-    parts.shareButton = &LinkRow(links, 0, "Oyunu paylaş", "Sprites/Settings/share", nullptr);
-    parts.contactButton = &LinkRow(links, 1, "Bize yazın", "Sprites/Settings/mail", [contactRef] {
+    parts.shareButton = &LinkRow(links, "Share", 0, "Oyunu paylaş", "Sprites/Settings/share", nullptr);
+    parts.contactButton = &LinkRow(links, "Contact", 1, "Bize yazın", "Sprites/Settings/mail", [contactRef] {
         if (contactRef) contactRef->OnClickContactUs();
     });
-    parts.privacyButton = &LinkRow(links, 2, "Gizlilik politikası", "Sprites/Settings/privacy", [settingsRef] {
-        if (settingsRef) settingsRef->OnClickPrivacyPolicy();
-    });
-    parts.rateButton = &LinkRow(links, 3, "Oyunu değerlendir", "Sprites/Settings/rate", [] {
+    parts.privacyButton =
+        &LinkRow(links, "Privacy", 2, "Gizlilik politikası", "Sprites/Settings/privacy", [settingsRef] {
+            if (settingsRef) settingsRef->OnClickPrivacyPolicy();
+        });
+    parts.rateButton = &LinkRow(links, "Rate", 3, "Oyunu değerlendir", "Sprites/Settings/rate", [] {
         if (RateAppManager* rate = RateAppManager::Instance())
             rate->RateAndReview();
         else
