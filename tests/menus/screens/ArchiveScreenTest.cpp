@@ -114,6 +114,17 @@ TEST(ArchiveScreen, AcrossMidnightWithALongGapTheNewMonthOpens) {
     EXPECT_TRUE(f.parts.nextButton->ActiveSelf());
 }
 
+TEST(ArchiveScreen, APageShownAgainAfterMidnightShowsTheNewDay) {
+    ArchiveWorld f("light", DateTime(2024, 5, 31, 22, 0, 0));
+    f.page->SetActive(false);
+    f.clock->Advance(Engine::TimeSpan::FromHours(3));
+    f.harness.Frame();
+    f.page->SetActive(true);
+    f.harness.Frame();
+    EXPECT_EQ(f.Title(), "HAZİRAN 2024");
+    EXPECT_FALSE(f.Cell(DateTime(2024, 6, 1))->isLocked);
+}
+
 TEST(ArchiveScreenGolden, Light) { ArchiveWorld("light").ExpectGolden("archive_light.png"); }
 TEST(ArchiveScreenGolden, Dark) { ArchiveWorld("dark").ExpectGolden("archive_dark.png"); }
 TEST(ArchiveScreenGolden, SmallLight) {
