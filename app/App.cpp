@@ -26,6 +26,7 @@
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/SystemLinks.h"
 #include "platform/time/GameTimeClock.h"
+#include "platform/window/Clipboard.h"
 #include "platform/window/GameLoop.h"
 
 namespace App {
@@ -110,7 +111,9 @@ int Main(int argc, char** argv) {
     Engine::Log::Info("bulmaca " + Engine::Application::Version() + " starting");
     if (!lock) Engine::Log::Warning("Cannot lock the data folder (" + lockError + "); running without the lock");
 
-    Services::Links::SetCurrent(std::make_shared<Services::SystemLinks>(cl.run.headless));
+    auto links = std::make_shared<Services::SystemLinks>(cl.run.headless);
+    links->SetClipboard(Window::Clipboard::SetText);
+    Services::Links::SetCurrent(links);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -123,7 +126,7 @@ int Main(int argc, char** argv) {
     int code = 0;
     {
         Engine::World world;
-        RegisterScenes(world, cl.run.headless);
+        RegisterScenes(world, cl.run.headless, cl.testAds);
         PuzzleOpener::Install(world, cl.open);
         StartFirstScene(world);
         Window::RunOptions run = cl.run;

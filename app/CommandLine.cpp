@@ -21,6 +21,7 @@ const char* CommandLine::Usage() {
            "  --assets DIR          the folder that holds Resources (default: next to the program or\n"
            "                        in the source tree)\n"
            "  --notifications       list the scheduled local notifications and exit\n"
+           "  --test-ads            show test adverts (by default no advert is ever served)\n"
            "  --help                this text\n";
 }
 
@@ -79,6 +80,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (auto v = value()) c.assetsDir = *v;
         } else if (a == "--notifications") {
             c.listNotifications = true;
+        } else if (a == "--test-ads") {
+            c.testAds = true;
         } else if (a == "--help" || a == "-h") {
             c.help = true;
         } else {

@@ -21,6 +21,7 @@ struct CommandLine {
     std::optional<Engine::DateTime> now;
     // --open: the puzzle opened once the menu has started.
     std::optional<PuzzleOpener::Request> open;
+    bool testAds = false;
     std::string error;  // not empty: the line was not understood
 
     static CommandLine Parse(const std::vector<std::string>& args);

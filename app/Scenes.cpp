@@ -25,6 +25,7 @@
 #include "services/AdsManager.h"
 #include "services/BatterySaver.h"
 #include "services/MusicManager.h"
+#include "services/NotificationManager.h"
 #include "services/RemoteConfigManager.h"
 #include "services/SoundManager.h"
 #include "toolkit/theme/Theme.h"
@@ -53,6 +54,9 @@ void BindSettings() {
     Variables::Registry::Bool("batterySaver", false).BindToPreference("batterySaver");
     Variables::Registry::String("selectedKeyboardLayout", "tr_q_compact").BindToPreference("keyboardLayout");
     Variables::Registry::Bool("autoNextWord", true);
+    Variables::Registry::Bool("userIsAskedForNotificationPermission", false)
+        .BindToPreference("userIsAskedForNotificationPermission");
+    Variables::Registry::Bool("notificationsEnabled", true).BindToPreference("notificationsEnabled");
 }
 
 void CreateServices(Engine::World& world) {
@@ -67,6 +71,10 @@ void CreateServices(Engine::World& world) {
     sound.hapticsIsOn = &Variables::Registry::Bool("hapticsIsOn");
     world.CreateObject("MusicManager").AddComponent<MusicManager>();
     world.CreateObject("BatterySaver").AddComponent<BatterySaver>(&Variables::Registry::Bool("batterySaver"));
+    auto& notifications = world.CreateObject("NotificationManager").AddComponent<NotificationManager>();
+    notifications.userIsAskedForNotificationPermission =
+        &Variables::Registry::Bool("userIsAskedForNotificationPermission");
+    notifications.notificationsEnabled = &Variables::Registry::Bool("notificationsEnabled");
     world.EndBuild();
 }
 
@@ -110,11 +118,10 @@ void BuildMenuPlaceholder(Engine::World& world) {
 
 }  // namespace
 
-void RegisterScenes(Engine::World& world, bool headless) {
-    if (headless) {
-        Services::AdNetwork::SetCurrent(
-            std::make_shared<Services::LocalAdNetwork>(Services::LocalAdNetwork::Options::Headless()));
-    }
+void RegisterScenes(Engine::World& world, bool headless, bool testAds) {
+    auto ads = headless ? Services::LocalAdNetwork::Options::Headless() : Services::LocalAdNetwork::Options{};
+    ads.fill = testAds;
+    Services::AdNetwork::SetCurrent(std::make_shared<Services::LocalAdNetwork>(ads));
     BindSettings();
     CreateServices(world);
     world.RegisterScene("Intro", BuildIntro);

@@ -84,8 +84,12 @@ void SystemLinks::WaitForOpeners() const {
 }
 
 ShareResultCode SystemLinks::Share(std::string_view text, std::string_view url) {
-    Engine::Log::Info("Share: " + std::string(text) + " " + std::string(url));
-    if (!headless_ && IsAllowedUrl(url)) OpenUrl(url);
+    std::string message(text);
+    if (!url.empty()) message += (message.empty() ? "" : " ") + std::string(url);
+    Engine::Log::Info("Share: " + message);
+    if (headless_ || !clipboard_) return ShareResultCode::Completed;
+    if (!clipboard_(message)) return ShareResultCode::Unknown;
+    Engine::Log::Info("Share: copied to the clipboard");
     return ShareResultCode::Completed;
 }
 

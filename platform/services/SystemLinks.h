@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/services/Links.h"
@@ -9,8 +12,9 @@
 namespace Services {
 
 // Opens links with `xdg-open`, started through posix_spawn with an argument vector (no shell, so a
-// link's text is never interpreted). Headless it only logs "Open URL: <url>". Sharing logs the text
-// and link, and in the window opens the link; its result is `Completed` once handed on.
+// link's text is never interpreted). Headless it only logs "Open URL: <url>". Sharing puts the text and
+// the link on the clipboard in the window (headless it only logs them); its result is `Completed` once
+// handed on, `Unknown` when the copy failed.
 //
 // The opener may take its time (it can wait for the browser), so nothing waits for it on the calling
 // thread: each one is reaped by a thread of its own that does nothing but wait for it.
@@ -18,6 +22,11 @@ class SystemLinks : public Links {
 public:
     // `opener` is the program and its first arguments; the link is added as the last argument.
     explicit SystemLinks(bool headless, std::vector<std::string> opener = {"xdg-open"});
+    // Copies a text to the desktop's clipboard; false when it could not.
+    using CopyText = std::function<bool(std::string_view)>;
+
+    // Without one, sharing only logs.
+    void SetClipboard(CopyText copy) { clipboard_ = std::move(copy); }
 
     bool OpenUrl(std::string_view url) override;
     ShareResultCode Share(std::string_view text, std::string_view url) override;
@@ -37,6 +46,7 @@ private:
     std::vector<std::string> opener_;
     // Shared with the reaping threads, which may outlive this object.
     std::shared_ptr<Children> children_;
+    CopyText clipboard_;
 };
 
 }  // namespace Services

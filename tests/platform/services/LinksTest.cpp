@@ -80,4 +80,21 @@ TEST(LinksTest, ShareSheetKeepsOnlyHttpsLinksAndCallsBackOnce) {
     Services::Links::SetCurrent(nullptr);
 }
 
+TEST(LinksTest, ShareInTheWindowCopiesTheTextAndLinkToTheClipboard) {
+    TestSupport::Harness h;
+    Services::SystemLinks links(false);
+    std::string copied;
+    bool works = true;
+    links.SetClipboard([&](std::string_view text) {
+        copied = text;
+        return works;
+    });
+    EXPECT_EQ(links.Share("Bulmaca çöz:", "https://example.org/indir"), Services::ShareResultCode::Completed);
+    EXPECT_EQ(copied, "Bulmaca çöz: https://example.org/indir");
+    EXPECT_TRUE(h.Log().Contains("Share: copied to the clipboard"));
+    works = false;
+    EXPECT_EQ(links.Share("metin", ""), Services::ShareResultCode::Unknown);
+    EXPECT_EQ(copied, "metin");
+}
+
 }  // namespace
