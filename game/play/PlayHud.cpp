@@ -76,7 +76,9 @@ void PlayHud::BuildTopBar(Engine::Object& canvas, float safeTop, const Actions& 
 }
 
 void PlayHud::BuildDrawer(Engine::Object& canvas, float safeTop, const Actions& a, Parts& p) {
+    // Under the keyboard, so that a key still reaches the grid (and closes the drawer) while it is open.
     Engine::Object& back = Build::Child(canvas, "Settings Background");
+    if (Engine::Object* keyboard = canvas.FindChild("Keyboard Canvas")) back.SetSiblingIndex(keyboard->SiblingIndex());
     Build::Stretch(back);
     Build::Button(back, a.closeSettings, "popup_dim");
     p.settingsBackgroundGroup = &back.AddComponent<UI::CanvasGroup>();

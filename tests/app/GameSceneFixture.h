@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/scenes/GameScene.h"
 #include "game/content/GameState.h"
@@ -26,6 +30,7 @@
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/services/LocalReviewFlow.h"
 #include "platform/services/ReviewFlow.h"
+#include "platform/store/FileStore.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/SceneRenderer.h"
 #include "platform/ui/Screen.h"
@@ -57,12 +62,45 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 // The run's services as the program creates them (adverts, remote settings and analytics behind
 // stand-ins), the shared game state of the shipped content, and the real "Game" scene built by the
 // program's builder; "Menu" is an empty scene that counts its loads.
+struct WorldOptions {
+    int width = 1080;
+    int height = 1920;
+    std::string theme = "light";
+    Services::LocalAdNetwork::Options ads = NoAdverts();
+    // Remote settings by key; none: every key has its default.
+    std::map<std::string, std::string, std::less<>> remote;
+    // Where the save file lives; empty: the harness's own folder.
+    std::filesystem::path dataDir;
+
+    static Services::LocalAdNetwork::Options NoAdverts() {
+        Services::LocalAdNetwork::Options o = Services::LocalAdNetwork::Options::Headless();
+        o.readyPolicy = Services::LocalAdNetwork::ReadyPolicy::Never;
+        return o;
+    }
+};
+
 class GameWorld {
+    static WorldOptions Sized(int width, int height, std::string_view theme) {
+        WorldOptions o;
+        o.width = width;
+        o.height = height;
+        o.theme = theme;
+        return o;
+    }
+
 public:
-    explicit GameWorld(int width = 1080, int height = 1920, std::string_view theme = "light",
-                       Services::LocalAdNetwork::Options ads = NoAdverts(), std::filesystem::path dataDir = {})
-        : harness(0.01) {
+    explicit GameWorld(int width = 1080, int height = 1920, std::string_view theme = "light")
+        : GameWorld(Sized(width, height, theme)) {}
+    explicit GameWorld(WorldOptions o) : harness(0.01) {
+        const int width = o.width;
+        const int height = o.height;
+        const std::string_view theme = o.theme;
+        const Services::LocalAdNetwork::Options ads = o.ads;
+        const std::filesystem::path dataDir = o.dataDir;
+        backend->remoteConfig->remoteValues = std::move(o.remote);
         Engine::Application::Reset();
+        // The store's cache outlives worlds: each world reads its save file afresh.
+        Store::FileStore::Shared().ClearCache();
         Engine::Application::SetAssetsPath(SourceDir() / "assets");
         Engine::Application::SetPersistentDataPath(dataDir.empty() ? harness.DataDir() / "data" : dataDir);
         Engine::Preferences::UseMemory();
@@ -102,12 +140,6 @@ public:
         Services::Backend::SetCurrent(nullptr);
     }
 
-    static Services::LocalAdNetwork::Options NoAdverts() {
-        Services::LocalAdNetwork::Options o = Services::LocalAdNetwork::Options::Headless();
-        o.readyPolicy = Services::LocalAdNetwork::ReadyPolicy::Never;
-        return o;
-    }
-
     // The game state's pack puzzle, opened as a tap in the puzzle list opens it.
     void Open(std::string_view packId, std::string_view puzzleId) {
         state->SetActivePackPuzzle(packId, puzzleId);
@@ -137,9 +169,15 @@ public:
         ASSERT_TRUE(centre) << path << " is not on screen";
         TapAt(*centre);
     }
-    // Each letter pressed on the on-screen keyboard.
+    // While a solved word's effect plays the grid takes no letters, and it moves on when the effect ends.
+    void WaitForEditing() {
+        for (int i = 0; i < 300 && !Grid().userCanEditGrid; ++i) harness.Frame();
+    }
+    // Each letter pressed on the on-screen keyboard, as a player does: after the grid takes letters
+    // again (it does not while a solved word's effect plays).
     void Type(std::string_view word) {
         for (const std::string& letter : Text::Utf8::Characters(word)) {
+            WaitForEditing();
             const Engine::Object* key = nullptr;
             for (const auto& k : TavKeyboard::Instance()->actualKeys)
                 if (k && k->keyValue == letter) key = &k->GetObject();
@@ -158,6 +196,36 @@ public:
             harness.Frame();
         }
         return false;
+    }
+
+    // Selects each letter cell that is not right yet, in index order, and types its letter on the
+    // on-screen keyboard; `leave` cells at the end stay as they are.
+    void TypeAnswers(std::size_t leave = 0) {
+        std::vector<int> cells;
+        for (const Crossword::GridCell* cell : Grid().grid->GetCells())
+            if (cell->correctValue) cells.push_back(cell->index);
+        cells.resize(cells.size() - std::min(leave, cells.size()));
+        for (int index : cells) {
+            Crossword::GridCell& cell = *Grid().grid->GetCell(index);
+            if (cell.IsCorrect()) continue;
+            WaitForEditing();
+            Grid().SelectCellInDirection(index, Crossword::WordDirection::Right);
+            ASSERT_EQ(Grid().selectedCellIndex, index);
+            Type(*cell.correctValue);
+        }
+    }
+    void Back() {
+        Input::InputSystem::Of(harness.World())->Back();
+        harness.Frame();
+    }
+    std::string SavedPuzzle(std::string_view id) {
+        return Store::FileStore::Shared().GetString("uv;" + std::string(id), "", Store().storeSettings);
+    }
+    bool HasSavedPuzzle(std::string_view id) {
+        return Store::FileStore::Shared().KeyExists("uv;" + std::string(id), Store().storeSettings);
+    }
+    float SavedFloat(std::string_view key) {
+        return Store::FileStore::Shared().GetFloat(key, -1.0f, Store().storeSettings);
     }
 
     Render::Bitmap Screenshot() {
