@@ -117,7 +117,7 @@ GamePopups::Screens GamePopups::Build(Engine::Object& parent, const Actions& a) 
     s.error = &Popup(parent, "Error Popup", {}, "Bulmaca Açılamadı",
                      "Bu bulmacanın verisi okunamadı. Ana menüden başka bir bulmaca seçebilirsin.",
                      {{"Back", "Ana Menüye Dön", a.backToMenuOnError, true}});
-    s.rate = &Popup(parent, "Rate Popup", "Sprites/Game/solved", "Bulmacayı Sevdin mi?",
+    s.rate = &Popup(parent, "Rate Popup", "Sprites/Game/star", "Bulmacayı Sevdin mi?",
                     "Oyunumuzu beğendiysen bize puan vererek destek olabilirsin. Birkaç saniye sürer.",
                     {{"Rate", "Puan Ver", a.rateYes, true}, {"Later", "Şimdi Değil", a.rateNo}});
     s.loading = &Loading(parent);

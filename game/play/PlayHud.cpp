@@ -111,11 +111,15 @@ void PlayHud::BuildDrawer(Engine::Object& canvas, float safeTop, const Actions& 
     // The template the keyboard choice copies; inactive, outside the list.
     Engine::Object& button = Build::Child(body, "Keyboard Button");
     Build::TopStrip(button, 180.0f, 170.0f);
+    // The choice's colour rings the button; its face and texts stay readable in both states.
     Build::Panel(button, {}, 32.0f);
     auto& colour = Build::Colour(button, "popup_panel_toggle_normal");
     auto& select = button.AddComponent<SettingsKBSelect>();
     select.uiColorLink = &colour;
     button.AddComponent<SettingsKBSelectClick>();
+    Engine::Object& face = Build::Child(button, "Face");
+    Build::Stretch(face, 7.0f);
+    Build::Panel(face, "popup_button_secondary_back", 26.0f).SetRaycastTarget(false);
     Engine::Object& name = Build::Child(button, "Name");
     Build::TopStrip(name, 28.0f, 64.0f, 12.0f);
     select.nameText = &Build::Label(name, "", {.size = 44.0f, .bold = true, .colourKey = "popup_title_text"});
