@@ -47,8 +47,8 @@ GUIScreen& Overlay(Engine::Object& parent, std::string_view name) {
 
 void PlayHud::BuildTopBar(Engine::Object& canvas, float safeTop, const Actions& a, Parts& p) {
     Engine::Object& barObject = Build::Child(canvas, "Top Bar");
+    // The play screen paints the bar's background; the bar only lays out its controls.
     Build::TopStrip(barObject, 0.0f, safeTop + PlayScreenBuilder::TopBarHeight);
-    Build::Panel(barObject, "game_back");
     p.topBar = &barObject.AddComponent<GUIScreen>();
     Engine::Object& bar = Build::Child(barObject, "Controls");
     Build::Stretch(bar, 0.0f, safeTop, 0.0f, 0.0f);

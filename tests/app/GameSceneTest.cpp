@@ -296,4 +296,25 @@ TEST(GameSceneTest, SolvingTimePausesInTheBackground) {
     EXPECT_FLOAT_EQ(w.SavedFloat(Keys::Total), w.SavedFloat(Keys::Puzzle("tr_pp_1-1")));
 }
 
+TEST(GameSceneTest, TheZoomTutorialShowsOverThePlayScreenUntilItsTimeIsUpAndIsCounted) {
+    GameWorld w;
+    w.state->zoomTutorialDisplayedCount = w.state->zoomTutorialShouldDisplayFor - 1;
+    w.Open("tr_pp_1", "tr_pp_1-1");
+    w.harness.Seconds(0.5);
+    EXPECT_TRUE(Active(w, "Canvas/Zoom Tutorial"));
+    EXPECT_EQ(w.States().activeState, "game");
+    EXPECT_EQ(w.Store().GetZoomTutorialDisplayedCount(), w.state->zoomTutorialShouldDisplayFor);
+    // The keyboard still types while it shows.
+    const int cell = w.Grid().selectedCellIndex;
+    w.Type(*w.Grid().grid->GetCell(cell)->correctValue);
+    EXPECT_TRUE(w.Grid().grid->GetCell(cell)->IsCorrect());
+    w.harness.Seconds(2.0);
+    EXPECT_FALSE(Active(w, "Canvas/Zoom Tutorial"));
+
+    // Shown as often as the game state asks, then no more.
+    w.Open("tr_pp_1", "tr_pp_1-1");
+    w.harness.Seconds(0.5);
+    EXPECT_FALSE(Active(w, "Canvas/Zoom Tutorial"));
+}
+
 }  // namespace
