@@ -9,7 +9,9 @@ float OrthoSizeFitter::CalculateOrthographicSize(float width, float height, floa
     return std::min(width / (aspect + aspect), height * 0.5f);
 }
 
-void OrthoSizeFitter::OnStart() {
+void OrthoSizeFitter::OnStart() { Fit(); }
+
+void OrthoSizeFitter::Fit() {
     if (!pinchPlane || UI::Screen::Height() <= 0) return;
     const float width = pinchPlane->MaxX() - pinchPlane->MinX();
     const float height = pinchPlane->MaxY() - pinchPlane->MinY();

@@ -19,6 +19,9 @@ public:
     // The smaller of width / (2 aspect) and height / 2: the half-height that shows the whole area.
     static float CalculateOrthographicSize(float width, float height, float aspect);
 
+    // What the start does, again: after the viewport changed.
+    void Fit();
+
 protected:
     void OnStart() override;
 };

@@ -9,6 +9,7 @@
 #include "game/play/GridThemeAsset.h"
 #include "game/play/InGameManager.h"
 #include "game/play/TileTemplates.h"
+#include "game/play/ViewportFitFollower.h"
 #include "game/play/WordCluePanel.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
@@ -103,6 +104,9 @@ PlayScreenBuilder::PlayScreen PlayScreenBuilder::BuildScreen(Engine::World& worl
     sizeFitter.pinchCamera = screen.pinchCamera;
     sizeFitter.pinchPlane = screen.dragPlane;
     screen.orthoSizeFitter = &sizeFitter;
+    auto& follower = cameraObject.AddComponent<ViewportFitFollower>();
+    follower.camera = screen.camera;
+    follower.sizeFitter = &sizeFitter;
 
     screen.backdrop = &StyledRect(world.CreateObject("Backdrop"), -10, "game_back");
     screen.gridBack = &StyledRect(world.CreateObject("Grid Back"), 0, "grid_back");

@@ -70,6 +70,21 @@ TEST(PlayScreenTest, TheCameraShowsTheGridCentredBetweenTheTopBarAndThePanelInsi
     EXPECT_LT(lowestKey, 60.0f + PlayScreenBuilder::BannerRoom + PlayScreenBuilder::KeyboardHeight / 3.0f);
 }
 
+TEST(PlayScreenTest, ANewViewportFitsTheCameraAgainBeforeTheFrameIsDrawn) {
+    PlayScreenWorld w(Puzzle());
+    UI::Camera& camera = *w.screen.camera;
+    const float fitted = camera.OrthographicSize();
+    ASSERT_GT(fitted, 0.0f);
+    // A zoom of the player's stays while the viewport does.
+    camera.SetOrthographicSize(fitted * 0.5f);
+    w.harness.Frame();
+    EXPECT_FLOAT_EQ(camera.OrthographicSize(), fitted * 0.5f);
+    w.screen.sizeAreaFitter->SetBottomMargin(PlayScreenBuilder::FullScreenMargin);
+    w.harness.Frame();
+    EXPECT_NE(camera.OrthographicSize(), fitted * 0.5f);
+    EXPECT_GT(camera.OrthographicSize(), 0.0f);
+}
+
 TEST(PlayScreenTest, TilesTakeTheGridThemeOfTheActiveInterfaceTheme) {
     for (const char* theme : {"light", "dark"}) {
         SCOPED_TRACE(theme);
