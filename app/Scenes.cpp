@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/PuzzleOpener.h"
+#include "app/scenes/GameScene.h"
 #include "game/content/GameInitiator.h"
 #include "game/content/GameState.h"
 #include "game/content/OldSaveConverter.h"
@@ -18,6 +19,10 @@
 #include "game/content/ScriptableListPuzzlePackData.h"
 #include "game/play/GridManager.h"
 #include "menus/GameManager.h"
+#include "game/play/InGameManager.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Clip.h"
 #include "platform/engine/World.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/LocalAdNetwork.h"
@@ -26,10 +31,12 @@
 #include "services/BatterySaver.h"
 #include "services/MusicManager.h"
 #include "services/NotificationManager.h"
+#include "services/RateAppManager.h"
 #include "services/RemoteConfigManager.h"
 #include "services/SoundManager.h"
 #include "toolkit/theme/Theme.h"
 #include "toolkit/theme/ThemeLibrary.h"
+#include "toolkit/widgets/FeedbackPlayer.h"
 
 namespace App {
 namespace {
@@ -59,6 +66,18 @@ void BindSettings() {
     Variables::Registry::Bool("notificationsEnabled", true).BindToPreference("notificationsEnabled");
 }
 
+// A looping track on the music channel, under the music manager's persistent object.
+Engine::Ref<Feedback::FeedbackPlayer> MusicTrack(Engine::Object& parent, const char* name, const char* file) {
+    auto& o = parent.GetWorld()->CreateObject(name, &parent);
+    auto& source = o.AddComponent<Audio::AudioSource>();
+    source.SetClip(Audio::Clip::Load(Engine::Application::AssetsPath() / "Resources/Sounds" / file));
+    source.SetChannel(Audio::Channel::Music);
+    source.SetLoop(true);
+    auto& player = o.AddComponent<Feedback::FeedbackPlayer>();
+    player.feedbacks.push_back(Feedback::FeedbackItem::Sound(source));
+    return &player;
+}
+
 void CreateServices(Engine::World& world) {
     world.BeginBuild();
     auto& themes = world.CreateObject("ThemeLibrary");
@@ -69,13 +88,20 @@ void CreateServices(Engine::World& world) {
     sound.sfxVolume = &Variables::Registry::Float("sfxVolume");
     sound.musicVolume = &Variables::Registry::Float("musicVolume");
     sound.hapticsIsOn = &Variables::Registry::Bool("hapticsIsOn");
-    world.CreateObject("MusicManager").AddComponent<MusicManager>();
+    auto& musicObject = world.CreateObject("MusicManager");
+    auto& music = musicObject.AddComponent<MusicManager>();
+    music.menuMusic = MusicTrack(musicObject, "Menu Music", "music_menu.wav");
+    music.gameMusic = MusicTrack(musicObject, "Game Music", "music_game.wav");
     world.CreateObject("BatterySaver").AddComponent<BatterySaver>(&Variables::Registry::Bool("batterySaver"));
     auto& notifications = world.CreateObject("NotificationManager").AddComponent<NotificationManager>();
     notifications.userIsAskedForNotificationPermission =
         &Variables::Registry::Bool("userIsAskedForNotificationPermission");
     notifications.notificationsEnabled = &Variables::Registry::Bool("notificationsEnabled");
+    world.CreateObject("RateAppManager").AddComponent<RateAppManager>();
     world.EndBuild();
+    Crossword::InGameManager::SetRateAndReview([] {
+        if (RateAppManager* rate = RateAppManager::Instance()) rate->RateAndReview();
+    });
 }
 
 std::optional<std::vector<std::string>> ReadCellValues(std::string_view text) {
@@ -126,8 +152,7 @@ void RegisterScenes(Engine::World& world, bool headless, bool testAds) {
     CreateServices(world);
     world.RegisterScene("Intro", BuildIntro);
     world.RegisterScene("Menu", BuildMenuPlaceholder);
-    // The play screen is built by its manager; until it exists the scene is empty.
-    world.RegisterScene("Game", [](Engine::World&) {});
+    world.RegisterScene("Game", [](Engine::World& w) { BuildGameScene(w, *Content().gameState); });
 }
 
 void StartFirstScene(Engine::World& world) { world.LoadSceneNow("Intro"); }

@@ -99,23 +99,35 @@ void InGameManager::OnUpdate() {
     if (gameState) gameState->activePuzzleSeconds = static_cast<std::int32_t>(std::trunc(elapsedTime));
 }
 
+bool InGameManager::StartPuzzle(GridManager& grid, std::string_view description, std::string userValues) {
+    grid.puzzleData = GridManager::PuzzleData::FromJson(description);
+    grid.userValues = std::move(userValues);
+    // A description that does not read builds no grid; its reader has logged why.
+    if (!grid.puzzleData || !grid.GenerateGrid()) return false;
+    grid.LoadState();
+    grid.BetterSelectNextWord();
+    return true;
+}
+
+void InGameManager::ReportNoPuzzleData() {
+    if (RemoteConfigManager* remote = RemoteConfigManager::Instance())
+        remote->LogEvent("error_no_puzzle_data", "puzzle_id", gameState->activePuzzleId);
+    SetState("popup_error_no_puzzle_data");
+}
+
 bool InGameManager::LoadActivePuzzle() {
-    GridManager* grid = gridManager.Get();
     if (gameState->activePuzzleRawData.empty()) {
         Engine::Log::Error("Puzzle raw data is null or empty.");
-        if (RemoteConfigManager* remote = RemoteConfigManager::Instance())
-            remote->LogEvent("error_no_puzzle_data", "puzzle_id", gameState->activePuzzleId);
-        SetState("popup_error_no_puzzle_data");
+        ReportNoPuzzleData();
         return false;
     }
+    GridManager* grid = gridManager.Get();
     if (!grid) return false;
-    grid->puzzleData = GridManager::PuzzleData::FromJson(gameState->activePuzzleRawData);
-    grid->userValues = gameState->activePuzzleUserValues;
-    // A description that does not read builds no grid; its reader has logged why.
-    if (!grid->puzzleData || !grid->GenerateGrid()) return false;
-    grid->LoadState();
-    grid->BetterSelectNextWord();
-    return true;
+    if (StartPuzzle(*grid, gameState->activePuzzleRawData, gameState->activePuzzleUserValues)) return true;
+    // An unreadable description is as good as none: the player gets the same way back.
+    Engine::Log::Error("Puzzle data of " + gameState->activePuzzleId + " does not build a grid.");
+    ReportNoPuzzleData();
+    return false;
 }
 
 bool InGameManager::WriteTitle() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/content/GameState.h"
@@ -66,6 +67,11 @@ public:
     // `RateApp` still records the yes, with an error line.
     static void SetRateAndReview(std::function<void()> hook) { rateAndReview_ = std::move(hook); }
 
+    // The one puzzle-loading sequence: the description and the saved cell values into the grid, then
+    // GenerateGrid, LoadState and BetterSelectNextWord. False when the description does not read or
+    // builds no grid.
+    static bool StartPuzzle(GridManager& grid, std::string_view description, std::string userValues);
+
     void SetGameFullScreenMode();
     void SetGamePlayMode();
     void SetGameReviewMode();
@@ -98,6 +104,8 @@ protected:
 
 private:
     bool LoadActivePuzzle();
+    // The log is written by the caller; the analytics event and the error popup follow here.
+    void ReportNoPuzzleData();
     // False when the identifier lacks the parts a title needs; the label keeps its text then.
     bool WriteTitle();
     void ApplyLayout(float bottomMargin, bool keyboardActive, bool continueActive);

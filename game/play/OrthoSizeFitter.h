@@ -22,6 +22,7 @@ public:
     // (width / height): the larger of width / (2 aspect) and height / 2.
     static float CalculateOrthographicSize(float width, float height, float aspect);
 
+    // What the start does, again: after the viewport changed.
     void Fit();
 
 protected:

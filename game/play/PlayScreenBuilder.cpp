@@ -1,14 +1,15 @@
 #include "game/play/PlayScreenBuilder.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/play/GridThemeAsset.h"
+#include "game/play/InGameManager.h"
 #include "game/play/TileTemplates.h"
+#include "game/play/ViewportFitFollower.h"
 #include "game/play/WordCluePanel.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
@@ -16,8 +17,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SortingLayers.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/variables/Registry.h"
+#include "toolkit/build/Build.h"
 #include "toolkit/keyboard/KeyboardLayout.h"
 #include "toolkit/keyboard/KeyboardTemplates.h"
 #include "toolkit/theme/ColorLink.h"
@@ -78,9 +79,35 @@ PlayScreenBuilder::PlayScreen PlayScreenBuilder::BuildScreen(Engine::World& worl
     if (!world.HasTemplate(WordCluePanel::Template)) WordCluePanel::Register(world);
 
     world.BeginBuild();
+    Engine::Object& canvasObject = world.CreateObject("Canvas");
+    screen.canvas = &canvasObject.AddComponent<UI::Canvas>();
+    canvasObject.AddComponent<UI::CanvasScaler>();
+    screen.canvas->UpdateSize();
+    const float scale = screen.canvas->ScaleFactor();
+    const float safeBottom = scale > 0.0f ? UI::Screen::SafeArea().y / scale : 0.0f;
+
     Engine::Object& cameraObject = world.CreateObject("Main Camera");
     screen.camera = &cameraObject.AddComponent<UI::Camera>();
     screen.camera->SetPosition({0.0f, 0.0f, -10.0f});
+    Engine::Object& planeObject = world.CreateObject("Drag Plane");
+    screen.dragPlane = &planeObject.AddComponent<Gestures::DragLimitPlane>();
+    screen.pinchCamera = &cameraObject.AddComponent<Gestures::PinchZoomCamera>();
+    screen.pinchCamera->SetPlane(screen.dragPlane.Get());
+    SizeAreaFitter& fitter = cameraObject.AddComponent<SizeAreaFitter>();
+    fitter.topMarginCanvas = screen.canvas;
+    fitter.bottomMarginCanvas = screen.canvas;
+    fitter.SetTopMargin(TopBarHeight);
+    fitter.SetBottomMargin(PlayMargin);
+    screen.sizeAreaFitter = &fitter;
+    OrthoSizeFitter& sizeFitter = cameraObject.AddComponent<OrthoSizeFitter>();
+    sizeFitter.mainCamera = screen.camera;
+    sizeFitter.pinchCamera = screen.pinchCamera;
+    sizeFitter.pinchPlane = screen.dragPlane;
+    screen.orthoSizeFitter = &sizeFitter;
+    auto& follower = cameraObject.AddComponent<ViewportFitFollower>();
+    follower.camera = screen.camera;
+    follower.sizeFitter = &sizeFitter;
+
     screen.backdrop = &StyledRect(world.CreateObject("Backdrop"), -10, "game_back");
     screen.gridBack = &StyledRect(world.CreateObject("Grid Back"), 0, "grid_back");
 
@@ -97,26 +124,42 @@ PlayScreenBuilder::PlayScreen PlayScreenBuilder::BuildScreen(Engine::World& worl
         Engine::Log::Warning("No grid theme " + grid.activeGridTheme + "; the tiles keep their template colours.");
     grid.autoNextWord = &Variables::Registry::Bool(AutoNextWordVariable, true);
     screen.gridManager = &grid;
+    // Before the grid is built, so its limits and the camera's centre follow the first grid.
+    GridCameraController& controller = gridObject.AddComponent<GridCameraController>();
+    controller.dragPlane = screen.dragPlane;
+    screen.cameraController = &controller;
+    GridBackdrop& frame = gridObject.AddComponent<GridBackdrop>();
+    frame.gridManager = &grid;
+    frame.camera = screen.camera;
+    frame.gridBack = screen.gridBack;
+    frame.backdrop = screen.backdrop;
+    screen.gridBackdrop = &frame;
 
-    Engine::Object& canvasObject = world.CreateObject("Canvas");
-    screen.canvas = &canvasObject.AddComponent<UI::Canvas>();
-    canvasObject.AddComponent<UI::CanvasScaler>();
-    screen.canvas->UpdateSize();
-    const float scale = screen.canvas->ScaleFactor();
-    const float safeBottom = scale > 0.0f ? UI::Screen::SafeArea().y / scale : 0.0f;
+    // Above the camera's viewport: the top bar's place, under its controls.
+    Engine::Object& top = Build::Child(canvasObject, "Top Back");
+    const float safeTop =
+        scale > 0.0f
+            ? (static_cast<float>(UI::Screen::Height()) - UI::Screen::SafeArea().y - UI::Screen::SafeArea().height) /
+                  scale
+            : 0.0f;
+    Build::TopStrip(top, 0.0f, safeTop + TopBarHeight);
+    Build::Panel(top, "game_back");
 
-    if (Engine::Object* panel = world.Instantiate(WordCluePanel::Template, &canvasObject)) {
-        PlaceAtBottom(*panel, safeBottom + KeyboardHeight, PanelHeight);
+    // The banner's room, so that an advert never covers the keyboard.
+    Engine::Object& banner = Build::Child(canvasObject, "Banner Room");
+    Build::BottomStrip(banner, 0.0f, safeBottom + BannerRoom);
+    Build::Panel(banner, "game_back");
+    screen.bannerRoom = &banner;
+
+    Engine::Object& keyboardCanvas = Build::Child(canvasObject, "Keyboard Canvas");
+    Build::BottomStrip(keyboardCanvas, safeBottom + BannerRoom, KeyboardHeight + PanelHeight);
+    screen.keyboardCanvas = &keyboardCanvas;
+    if (Engine::Object* panel = world.Instantiate(WordCluePanel::Template, &keyboardCanvas)) {
+        PlaceAtBottom(*panel, KeyboardHeight, PanelHeight);
         screen.cluePanel = panel->GetComponent<WordCluePanelController>();
     }
-    if (Engine::Object* keyboard = world.Instantiate(KeyboardTemplates::Keyboard, &canvasObject)) {
-        // Its background runs down to the screen's edge; its keys stay inside the safe area.
-        PlaceAtBottom(*keyboard, 0.0f, KeyboardHeight + safeBottom);
-        if (auto* rows = keyboard->GetComponent<UI::VerticalLayoutGroup>()) {
-            UI::Padding padding = rows->GetPadding();
-            padding.bottom += safeBottom;
-            rows->SetPadding(padding);
-        }
+    if (Engine::Object* keyboard = world.Instantiate(KeyboardTemplates::Keyboard, &keyboardCanvas)) {
+        PlaceAtBottom(*keyboard, 0.0f, KeyboardHeight);
         screen.keyboard = keyboard->GetComponent<TavKeyboard>();
     }
     // Both ends of the panel's link, in the same build, before either starts.
@@ -125,81 +168,21 @@ PlayScreenBuilder::PlayScreen PlayScreenBuilder::BuildScreen(Engine::World& worl
         grid.wordCluePanelController = screen.cluePanel.Get();
     }
     world.EndBuild();
-
-    if (screen.keyboard) {
-        screen.keyboard->keyboardLayout = ChooseLayout();
-        screen.keyboard->GenerateKeyboard();
-    }
     return screen;
-}
-
-bool PlayScreenBuilder::LoadPuzzle(const PlayScreen& screen, std::string_view description, std::string userValues) {
-    GridManager* grid = screen.gridManager.Get();
-    if (!grid) return false;
-    grid->puzzleData = GridManager::PuzzleData::FromJson(description);
-    if (!grid->puzzleData) return false;
-    grid->userValues = std::move(userValues);
-    if (!grid->GenerateGrid()) return false;
-    grid->LoadState();
-    grid->BetterSelectNextWord();
-    FitCamera(screen);
-    return true;
 }
 
 PlayScreenBuilder::PlayScreen PlayScreenBuilder::Build(Engine::World& world, std::string_view description,
                                                        std::string userValues) {
     PlayScreen screen = BuildScreen(world);
-    LoadPuzzle(screen, description, std::move(userValues));
+    if (screen.keyboard) {
+        screen.keyboard->keyboardLayout = ChooseLayout();
+        screen.keyboard->GenerateKeyboard();
+    }
+    // The camera stays where the fitters put it, so that taps land on fixed screen points.
+    if (screen.cameraController) screen.cameraController->isActive = false;
+    if (GridManager* grid = screen.gridManager.Get())
+        InGameManager::StartPuzzle(*grid, description, std::move(userValues));
     return screen;
-}
-
-void PlayScreenBuilder::FitCamera(const PlayScreen& screen) {
-    const GridManager* grid = screen.gridManager.Get();
-    UI::Camera* camera = screen.camera.Get();
-    if (!grid || !camera || !grid->isGridGenerated) return;
-    const float scale = screen.canvas ? screen.canvas->ScaleFactor() : 1.0f;
-    const Engine::Rect safe = UI::Screen::SafeArea();
-    const float margin = GridMargin * scale;
-    const float left = safe.x + margin;
-    const float right = safe.x + safe.width - margin;
-    const float bottom = safe.y + (KeyboardHeight + PanelHeight + GridMargin) * scale;
-    const float top = safe.y + safe.height - margin;
-    const float width = static_cast<float>(grid->gridCols) + 2.0f * GridFrame;
-    const float height = static_cast<float>(grid->gridRows) + 2.0f * GridFrame;
-    if (right <= left || top <= bottom) {
-        Engine::Log::Warning("No room for the grid above the keyboard.");
-        return;
-    }
-    // Whole pixels per cell keep every tile edge on the same sub-pixel phase, so equal tiles look equal.
-    const float fit = std::min((right - left) / width, (top - bottom) / height);
-    const float pixelsPerUnit = fit >= 1.0f ? std::floor(fit) : fit;
-    const float screenWidth = static_cast<float>(UI::Screen::Width());
-    const float screenHeight = static_cast<float>(UI::Screen::Height());
-    camera->SetViewport({0.0f, 0.0f, 1.0f, 1.0f});
-    camera->SetOrthographicSize(screenHeight * 0.5f / pixelsPerUnit);
-
-    // The frame's lower-left corner in the world and where it lands on the screen (y up).
-    const float worldLeft = grid->gridBorder - 0.5f - GridFrame;
-    const float worldBottom = grid->gridBorder - 0.5f - GridFrame;
-    const float screenLeft = std::round((left + right - width * pixelsPerUnit) * 0.5f);
-    const float screenBottom = std::round((bottom + top - height * pixelsPerUnit) * 0.5f);
-    const Engine::Vec3 position{worldLeft + (screenWidth * 0.5f - screenLeft) / pixelsPerUnit,
-                                worldBottom + (screenHeight * 0.5f - screenBottom) / pixelsPerUnit, -10.0f};
-    camera->SetPosition(position);
-
-    // Square: a plain fill, where a rounded frame this large would be blended pixel by pixel every frame.
-    if (UI::SpriteRenderer* back = screen.gridBack.Get()) {
-        back->GetObject().Transform().SetLocalPosition({worldLeft + width * 0.5f, worldBottom + height * 0.5f, 0.0f});
-        back->SetSize({width, height});
-    }
-    if (UI::SpriteRenderer* backdrop = screen.backdrop.Get()) {
-        // Only above the panel: below it the interface covers the screen.
-        const float panelTop = bottom - GridMargin * scale;
-        const Engine::Vec3 low = camera->ScreenToWorldPoint({0.0f, panelTop});
-        const Engine::Vec3 high = camera->ScreenToWorldPoint({screenWidth, screenHeight});
-        backdrop->GetObject().Transform().SetLocalPosition({(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f, 0.0f});
-        backdrop->SetSize({high.x - low.x, high.y - low.y});
-    }
 }
 
 }  // namespace Crossword

@@ -17,6 +17,7 @@ struct AppState {
     bool quitRequested = false;
     CallbackList pause;
     CallbackList quit;
+    CallbackList resume;
 };
 
 AppState& State() {
@@ -79,6 +80,7 @@ void Application::SetKeepScreenAwake(bool keepAwake) { State().keepScreenAwake =
 
 CallbackList& Application::PauseCallbacks() { return State().pause; }
 CallbackList& Application::QuitCallbacks() { return State().quit; }
+CallbackList& Application::ResumeCallbacks() { return State().resume; }
 
 void Application::Quit() { State().quitRequested = true; }
 bool Application::QuitRequested() { return State().quitRequested; }

@@ -46,6 +46,9 @@ public:
     static CallbackList& PauseCallbacks();
     static CallbackList& QuitCallbacks();
     static void RaisePause() { PauseCallbacks().Raise(); }
+    // Raised when focus comes back or the window is restored after a pause.
+    static CallbackList& ResumeCallbacks();
+    static void RaiseResume() { ResumeCallbacks().Raise(); }
     static void RaiseQuit() { QuitCallbacks().Raise(); }
 
     // Asks the frame loop to end.

@@ -165,6 +165,8 @@ void GameWindow::Handle(const SDL_Event& e, Input::InputSystem& input) {
                 Engine::Application::RaisePause();
             } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 Engine::Application::RaisePause();
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                Engine::Application::RaiseResume();
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -37,36 +37,52 @@ std::string SavedFlags(const GridManager& grid) {
     return Crossword::CellFlagsCodec::Encode(flags);
 }
 
-TEST(PlayScreenTest, TheLargestShippedPuzzleFitsInsideTheSafeAreaAboveThePanelAtWholePixelsPerCell) {
+TEST(PlayScreenTest, TheCameraShowsTheGridCentredBetweenTheTopBarAndThePanelInsideTheSafeArea) {
     UI::Screen::SetSafeArea({0.0f, 60.0f, 1080.0f, 1920.0f - 60.0f - 90.0f});
     PlayScreenWorld w(ShippedPuzzle("tr_daily_db", "tr_daily_db-22"));
     UI::Screen::ClearSafeArea();
     const GridManager& grid = w.Grid();
     ASSERT_TRUE(grid.isGridGenerated);
     const UI::Camera& camera = *w.screen.camera;
-    const float pixelsPerUnit = 1.0f / camera.UnitsPerPixel();
-    EXPECT_NEAR(pixelsPerUnit, std::round(pixelsPerUnit), 1e-3f);
+    const Engine::Rect view = camera.PixelRect();
+    const float panelTop = 60.0f + PlayScreenBuilder::PlayMargin;
+    const float barBottom = 1920.0f - 90.0f - PlayScreenBuilder::TopBarHeight;
+    EXPECT_NEAR(view.y, panelTop, 0.5f);
+    EXPECT_NEAR(view.y + view.height, barBottom, 0.5f);
+    EXPECT_NEAR(view.x, 0.0f, 0.5f);
+    EXPECT_NEAR(view.width, 1080.0f, 0.5f);
 
-    const float panelTop = 60.0f + PlayScreenBuilder::KeyboardHeight + PlayScreenBuilder::PanelHeight;
-    const float left = grid.gridBorder - 0.5f - PlayScreenBuilder::GridFrame;
-    const float bottom = left;
-    const Engine::Vec2 low = camera.WorldToScreenPoint({left, bottom, 0.0f});
+    // The grid's centre at the viewport's centre, and its full height in view.
+    const float frame = Crossword::GridBackdrop::Frame;
+    const float left = grid.gridBorder - 0.5f - frame;
+    const Engine::Vec2 low = camera.WorldToScreenPoint({left, left, 0.0f});
     const Engine::Vec2 high =
-        camera.WorldToScreenPoint({left + grid.gridCols + 2 * PlayScreenBuilder::GridFrame,
-                                   bottom + grid.gridRows + 2 * PlayScreenBuilder::GridFrame, 0.0f});
-    EXPECT_GE(low.x, 0.0f);
-    EXPECT_LE(high.x, 1080.0f);
-    EXPECT_GE(low.y, panelTop);
-    EXPECT_LE(high.y, 1920.0f - 90.0f);
-    // Centred in the free area, to a pixel.
-    EXPECT_NEAR(low.x, 1080.0f - high.x, 1.0f);
-    EXPECT_NEAR(low.y - panelTop, 1920.0f - 90.0f - high.y, 1.0f);
-    // The keyboard's keys stand on the safe area's bottom edge, its background below them.
+        camera.WorldToScreenPoint({left + grid.gridCols + 2 * frame, left + grid.gridRows + 2 * frame, 0.0f});
+    EXPECT_NEAR((low.x + high.x) * 0.5f, view.x + view.width * 0.5f, 1.0f);
+    EXPECT_NEAR((low.y + high.y) * 0.5f, view.y + view.height * 0.5f, 1.0f);
+    EXPECT_GE(low.y, panelTop - 1.0f);
+    EXPECT_LE(high.y, barBottom + 1.0f);
+    // The keyboard's keys stand on the banner's room, inside the safe area.
     float lowestKey = 1920.0f;
     for (const auto& key : w.screen.keyboard->actualKeys)
         if (key) lowestKey = std::min(lowestKey, UI::ScreenGeometry::ScreenCenter(key->GetObject())->y);
-    EXPECT_GT(lowestKey, 60.0f);
-    EXPECT_LT(lowestKey, 60.0f + PlayScreenBuilder::KeyboardHeight / 3.0f);
+    EXPECT_GT(lowestKey, 60.0f + PlayScreenBuilder::BannerRoom);
+    EXPECT_LT(lowestKey, 60.0f + PlayScreenBuilder::BannerRoom + PlayScreenBuilder::KeyboardHeight / 3.0f);
+}
+
+TEST(PlayScreenTest, ANewViewportFitsTheCameraAgainBeforeTheFrameIsDrawn) {
+    PlayScreenWorld w(Puzzle());
+    UI::Camera& camera = *w.screen.camera;
+    const float fitted = camera.OrthographicSize();
+    ASSERT_GT(fitted, 0.0f);
+    // A zoom of the player's stays while the viewport does.
+    camera.SetOrthographicSize(fitted * 0.5f);
+    w.harness.Frame();
+    EXPECT_FLOAT_EQ(camera.OrthographicSize(), fitted * 0.5f);
+    w.screen.sizeAreaFitter->SetBottomMargin(PlayScreenBuilder::FullScreenMargin);
+    w.harness.Frame();
+    EXPECT_NE(camera.OrthographicSize(), fitted * 0.5f);
+    EXPECT_GT(camera.OrthographicSize(), 0.0f);
 }
 
 TEST(PlayScreenTest, TilesTakeTheGridThemeOfTheActiveInterfaceTheme) {
