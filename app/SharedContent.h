@@ -14,6 +14,8 @@ struct SharedContent {
 
     // The run's one instance; the game state is read from the resources on first use.
     static SharedContent& Get();
+    // Forgets the run's content, so the next `Get` reads it anew (tests that start the game again).
+    static void Reset();
 };
 
 }  // namespace App

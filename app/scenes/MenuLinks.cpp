@@ -19,7 +19,8 @@ void MenuLinks::OnStart() {
         const auto pack = gameState->FindPack(gameState->activePackId);
         if (pack && pack->packType == Crossword::PuzzlePackData::PackType::Normal) {
             if (auto* manager = gameManager.Get()) manager->SetMenuSelectedPackIdInstant(pack->id);
-            if (auto* pages = packPages.Get()) pages->startIndex = PuzzleListPage;
+        } else if (auto* pages = packPages.Get()) {
+            pages->InitiatePage(0);
         }
     }
     if (selectedUIState) {

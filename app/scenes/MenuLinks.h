@@ -22,9 +22,9 @@
 namespace App {
 
 // The menu scene's links across layers that need a start and listeners of their own: it gives the pack
-// card's buttons their packs once the game manager has loaded them, reopens the pack of the puzzle the
-// player comes back from, turns `selectedUIState` into states, opens the selected pack for
-// "puzzle_select", and writes the save to disk at the end of the menu's start and on pause and quit.
+// card's buttons their packs once the game manager has loaded them, shows the pack pages' first page or
+// reopens the pack of the puzzle the player comes back from, turns `selectedUIState` into states, opens the selected
+// pack for "puzzle_select", and writes the save to disk at the end of the menu's start and on pause and quit.
 // `gameState` and `selectedUIState` outlive the scene.
 class MenuLinks : public Engine::Component {
     ENGINE_COMPONENT(MenuLinks)

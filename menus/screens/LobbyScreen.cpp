@@ -55,8 +55,10 @@ Engine::Object& LobbyScreen::BuildPage(Engine::Object& pages, std::string_view n
 }
 
 void LobbyScreen::BuildPackPages(Engine::World& world, Engine::Object& packsPage, Parts& parts) {
+    // Not at its own start, which comes only when Packs is first shown and would undo a turn asked for
+    // before: the scene shows its first page when the menu starts.
     auto& manager = packsPage.AddComponent<Tarvel::TavUI::PageManager>();
-    manager.initiatePageAtStart = true;
+    manager.initiatePageAtStart = false;
     parts.packPages = &manager;
     Engine::Object& list = Build::Child(packsPage, "Pack List");
     Build::Stretch(list);
