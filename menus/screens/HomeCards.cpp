@@ -114,10 +114,10 @@ void HomeCards::BuildActiveBook(Engine::Object& area, Parts& parts) {
     book.buttonBack = &back;
     parts.activeBook = &book;
 
+    // Drawn whole, not tiled: a translucent tiled image is blended through a full-frame layer.
     Engine::Object& pattern = Build::Child(card, "Pattern");
-    Build::Stretch(pattern, 300.0f, 24.0f, 24.0f, 24.0f);
+    Build::Place(pattern, {1.0f, 0.5f}, {BookHeight - 40.0f, BookHeight - 40.0f}, {-20.0f, 0.0f});
     auto& patternImage = pattern.AddComponent<::UI::Image>();
-    patternImage.SetImageType(::UI::Image::Type::Tiled);
     patternImage.SetRaycastTarget(false);
     book.pattern = &patternImage;
 

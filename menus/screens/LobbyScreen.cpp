@@ -64,8 +64,8 @@ void LobbyScreen::BuildPackPages(Engine::World& world, Engine::Object& packsPage
     Build::Stretch(list);
     Engine::Object& puzzles = Build::Child(packsPage, "Puzzle List");
     Build::Stretch(puzzles);
+    // No page backgrounds: the lobby's shows through, and a full-screen fill less makes every frame cheaper.
     for (Engine::Object* page : {&list, &puzzles}) {
-        Build::Panel(*page, "menu_back");
         auto& item = page->AddComponent<Tarvel::TavUI::PageItem>();
         parts.packPageItems.emplace_back(&item);
         manager.pageItems.emplace_back(&item);

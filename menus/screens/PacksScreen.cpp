@@ -102,10 +102,11 @@ Crossword::UI::PackCellViewItem& PacksScreen::BuildCard(Engine::Object& row, int
     auto& item = card.AddComponent<Crossword::UI::PackCellViewItem>();
     item.buttonBg = &MenuWidgets::Card(card, {}, 32.0f);
 
+    // One square of pattern, drawn whole: a translucent tiled image would be blended through a
+    // full-frame layer for every card of every scrolled frame.
     Engine::Object& pattern = Build::Child(card, "Pattern");
-    Build::Stretch(pattern, 16.0f, 16.0f, 16.0f, 110.0f);
+    Build::Place(pattern, {0.5f, 1.0f}, {width - 32.0f, width - 32.0f}, {0.0f, -16.0f});
     auto& patternImage = pattern.AddComponent<::UI::Image>();
-    patternImage.SetImageType(::UI::Image::Type::Tiled);
     patternImage.SetRaycastTarget(false);
     item.patternImage = &patternImage;
 

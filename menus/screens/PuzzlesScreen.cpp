@@ -44,7 +44,9 @@ PuzzlesScreen::Parts PuzzlesScreen::Build(Engine::World&, Engine::Object& parent
     BuildBackButton(parent, parts);
 
     Engine::Object& header = Build::Child(parent, "Header");
-    Build::TopStrip(header, 40.0f, 104.0f, 300.0f);
+    Build::TopStrip(header, 40.0f, 104.0f);
+    header.Transform().SetOffsetMin({320.0f, header.Transform().OffsetMin().y});
+    header.Transform().SetOffsetMax({-M, header.Transform().OffsetMax().y});
     Engine::Object& icon = Build::Child(header, "Icon");
     Build::Place(icon, {1.0f, 0.5f}, {80.0f, 104.0f});
     auto& packIcon = Build::Icon(icon, "Sprites/Packs/book_1");

@@ -5,6 +5,8 @@
 #include "game/content/SaveLoadManager.h"
 #include "menus/PacksBackButton.h"
 #include "platform/app/Application.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/CairoRenderer.h"
 #include "platform/store/FileStore.h"
 #include "tests/app/scenes/MenuWorld.h"
 #include "toolkit/widgets/DockManager.h"
@@ -29,6 +31,22 @@ int SelectedDockItem(const MenuWorld& w) {
 }
 constexpr std::string_view LobbyPages = "Canvas/Lobby/Pages";
 constexpr std::string_view PackPages = "Canvas/Lobby/Pages/Packs";
+
+TEST(MenuFlow, TheIntroShowsTheGamesNameFromItsFirstFrame) {
+    MenuWorld w("light", 540, 960, Engine::DateTime(2024, 3, 14, 10, 0, 0), false);
+    Render::Bitmap frame(540, 960);
+    Render::CairoRenderer cairo(&frame);
+    w.renderer->SetRenderer(&cairo);
+    w.harness.Frame();
+    w.renderer->SetRenderer(&w.counting);
+    EXPECT_EQ(w.World().ActiveSceneName(), "Intro");
+    EXPECT_EQ(cairo.FramesDrawn(), 1u);
+    EXPECT_EQ(w.Text("Canvas/Title"), "Bulmaca");
+    const Engine::Color corner = frame.ColorAt(4, 4);
+    EXPECT_NEAR(corner.r, 0xF4 / 255.0f, 0.02f);
+    EXPECT_NEAR(corner.b, 0xEA / 255.0f, 0.02f);
+    w.RunUntilScene("Menu");
+}
 
 TEST(MenuFlow, AFreshStartReachesTheLobbyWithTodaysPuzzlesTheActiveBookAndTheCountdown) {
     MenuWorld w;

@@ -28,12 +28,12 @@
 
 namespace MenuTests {
 
-// The real game started headless from "Intro" to "Menu", on a fake clock standing at `now`, with an
-// advert network that never fills, in the stored theme, drawn into a counting renderer.
+// The real game started headless from "Intro" to "Menu" (or left at "Intro" before its first frame), on a fake clock
+// standing at `now`, with an advert network that never fills, in the stored theme, drawn into a counting renderer.
 class MenuWorld {
 public:
     explicit MenuWorld(std::string_view theme = "light", int width = 1080, int height = 1920,
-                       Engine::DateTime now = Engine::DateTime(2024, 3, 14, 10, 0, 0))
+                       Engine::DateTime now = Engine::DateTime(2024, 3, 14, 10, 0, 0), bool toMenu = true)
         : clock(std::make_shared<Engine::FakeClock>(now)) {
         Engine::Clock::SetCurrent(clock);
         Variables::Registry::Reset();
@@ -49,6 +49,7 @@ public:
         input = inputSystem.get();
         App::RegisterScenes(harness.World(), false);
         App::StartFirstScene(harness.World());
+        if (!toMenu) return;
         RunUntilScene("Menu");
         harness.Frames(5);
     }
