@@ -95,8 +95,11 @@ void HomeDailyStrip::BuildTemplates(Engine::Object& holder, Crossword::UI::HomeD
     Build::BottomStrip(year, 100.0f, 50.0f);
     firstView.yearText = &Build::Label(year, "", {.size = 34.0f, .colourKey = "menu_today_text"});
     firstView.stars = Stars(firstCard, 64.0f, 30.0f);
+    for (const auto& star : firstView.stars)
+        star->SetSprite(TavTools::TavTheme::SpriteResource::Load("Sprites/Menu/star_off_today"));
     firstView.starAvailableSprite = on;
-    firstView.starNotAvailableSprite = off;
+    // Today's card is coloured: its empty stars are light.
+    firstView.starNotAvailableSprite = TavTools::TavTheme::SpriteResource::Load("Sprites/Menu/star_off_today");
     Build::Tap(first, firstView, [](Engine::Component& c) { static_cast<HomeDailyCellViewFirstDay&>(c).OnClick(); });
 
     Engine::Object& day = Build::Child(holder, "[Day]");

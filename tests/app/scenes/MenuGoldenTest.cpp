@@ -19,12 +19,14 @@ std::filesystem::path SourceDir() {
     return dir && *dir ? std::filesystem::path(dir) : std::filesystem::current_path();
 }
 
-// The menu started on the fixed day, led to one screen by `show`, drawn once at 1080 x 1920.
-void CheckScreen(std::string_view theme, const std::function<void(MenuWorld&)>& show, const std::string& golden) {
-    MenuWorld w(theme);
+// The menu started on the fixed day, led to one screen by `show`, drawn once at `width` x 16/9 width.
+void CheckScreen(std::string_view theme, const std::function<void(MenuWorld&)>& show, const std::string& golden,
+                 int width = 1080) {
+    const int height = width * 16 / 9;
+    MenuWorld w(theme, width, height);
     show(w);
     w.harness.Seconds(1.0);
-    Render::Bitmap frame(1080, 1920);
+    Render::Bitmap frame(width, height);
     Render::CairoRenderer cairo(&frame);
     w.renderer->SetRenderer(&cairo);
     w.renderer->RequestRedraw();
@@ -62,5 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuGoldenTest,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
                          });
+
+// The window's own size, where the home screen must read as well.
+TEST(MenuGoldenTest, HomeAtTheWindowSizeLight) { CheckScreen("light", Home, "menu_home_light_540.png", 540); }
+TEST(MenuGoldenTest, HomeAtTheWindowSizeDark) { CheckScreen("dark", Home, "menu_home_dark_540.png", 540); }
 
 }  // namespace
