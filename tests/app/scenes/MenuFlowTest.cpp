@@ -184,7 +184,7 @@ TEST(MenuFlow, TheDockFollowsThePageThroughQuickTaps) {
     EXPECT_EQ(SelectedDockItem(w), 1);
 }
 
-TEST(MenuFlow, PlayedDatesReachTheDiskAtTheMenuStartAndOnPause) {
+TEST(MenuFlow, PlayedDatesReachTheDiskAtTheMenuStartAndTheSaveOnPauseAndQuit) {
     MenuWorld w;
     Store::FileStore disk(w.harness.DataDir());
     const Store::Settings settings = Crossword::SaveLoadManager::Instance()->storeSettings;
@@ -195,6 +195,11 @@ TEST(MenuFlow, PlayedDatesReachTheDiskAtTheMenuStartAndOnPause) {
     Engine::Application::RaisePause();
     Store::FileStore again(w.harness.DataDir());
     EXPECT_EQ(again.GetInt("totalPuzzleSolved", 0, settings), 7);
+
+    Crossword::SaveLoadManager::Instance()->SaveTotalPuzzleSolved(9);
+    Engine::Application::RaiseQuit();
+    Store::FileStore atQuit(w.harness.DataDir());
+    EXPECT_EQ(atQuit.GetInt("totalPuzzleSolved", 0, settings), 9);
 }
 
 }  // namespace
