@@ -14,8 +14,8 @@
 
 namespace MenuScreens {
 
-// The home screen's cards below the daily strip: the streak, the continue button, the active book and
-// the pack card with one selection button per pack.
+// The home screen's cards below the daily strip: the streak and the continue button here, the active
+// book and the pack card in HomePackCards; both fill the same parts.
 class HomeCards {
 public:
     struct Parts {

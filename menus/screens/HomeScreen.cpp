@@ -1,5 +1,6 @@
 #include "menus/screens/HomeScreen.h"
 
+#include "menus/screens/HomePackCards.h"
 #include "menus/screens/MenuWidgets.h"
 
 namespace MenuScreens {
@@ -22,7 +23,7 @@ HomeScreen::Parts HomeScreen::Build(Engine::World& world, Engine::Object& parent
     top += HomeCards::StreakHeight + 30.0f;
     HomeCards::BuildContinue(parent, top, parts.cards);
     top += HomeCards::ContinueHeight + 30.0f;
-    HomeCards::BuildPackArea(parent, top, packIds, parts.cards);
+    HomePackCards::Build(parent, top, packIds, parts.cards);
     return parts;
 }
 
