@@ -14,7 +14,6 @@ namespace {
 
 struct OpenerState {
     std::optional<PuzzleOpener::Request> request;
-    bool openContinue = false;
     bool opened = false;
     std::optional<std::uint64_t> gameSceneFrame;
     Engine::ScopedSubscription sceneChanged;
@@ -64,15 +63,10 @@ Crossword::GameManager* StartedManager(Engine::World& world) {
 
 void OpenWhenTheMenuHasStarted(Engine::World& world) {
     OpenerState& s = S();
-    if ((!s.request && !s.openContinue) || world.ActiveSceneName() != "Menu") return;
+    if (!s.request || world.ActiveSceneName() != "Menu") return;
     Crossword::GameManager* manager = StartedManager(world);
     if (!manager) return;
-    std::optional<PuzzleOpener::Request> request = std::exchange(s.request, std::nullopt);
-    s.openContinue = false;
-    if (!request) {
-        const Crossword::GameState& state = *manager->gameState;
-        request = PuzzleOpener::Request{state.continuePuzzleId, state.continuePack, std::nullopt, -1};
-    }
+    const std::optional<PuzzleOpener::Request> request = std::exchange(s.request, std::nullopt);
     Engine::Log::Info("Opening puzzle " + request->puzzleId);
     s.opened = true;
     PuzzleOpener::Open(*manager, *request);
@@ -95,7 +89,6 @@ std::optional<PuzzleOpener::Request> PuzzleOpener::Parse(std::string_view id) {
 void PuzzleOpener::Install(Engine::World& world, std::optional<Request> request) {
     OpenerState& s = S();
     s.request = std::move(request);
-    s.openContinue = false;
     s.opened = false;
     s.gameSceneFrame.reset();
     s.sceneChanged = world.OnActiveSceneChanged.Add([&world](const std::string&, const std::string& name) {
@@ -105,8 +98,6 @@ void PuzzleOpener::Install(Engine::World& world, std::optional<Request> request)
         Engine::Barrier::Run(nullptr, "PuzzleOpener", [&] { OpenWhenTheMenuHasStarted(w); });
     });
 }
-
-void PuzzleOpener::OpenContinueOnNextMenuStart() { S().openContinue = true; }
 
 bool PuzzleOpener::GameStarted(const Engine::World& world) {
     const auto& frame = S().gameSceneFrame;

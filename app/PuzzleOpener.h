@@ -16,11 +16,10 @@ class GameManager;
 
 namespace App {
 
-// Opens a puzzle the way a tap in the menu does (`--open ID`, and the continue puzzle while the menu is a
-// placeholder): once the "Menu" scene's game manager has started, it makes the calls of the puzzle
-// list's click for a pack puzzle, or selects the date and calls ActivateGameFromDailyPuzzles with the
-// kind for a daily one. It also tells when the "Game" scene has run its first frame, where a script
-// given with --open starts.
+// Opens a puzzle the way a tap in the menu does (`--open ID`): once the "Menu" scene's game manager has started, it
+// makes the calls of the puzzle list's click for a pack puzzle, or selects the date and calls
+// ActivateGameFromDailyPuzzles with the kind for a daily one. It also tells when the "Game" scene has run its first
+// frame, where a script given with --open starts.
 class PuzzleOpener {
 public:
     struct Request {
@@ -39,8 +38,6 @@ public:
 
     // Watches the world: the request (if any) is opened at the first start of the menu.
     static void Install(Engine::World& world, std::optional<Request> request);
-    // The next start of the menu opens the continue puzzle, unless the --open request is still waiting.
-    static void OpenContinueOnNextMenuStart();
     // True from the second frame of the "Game" scene that followed an opening.
     static bool GameStarted(const Engine::World& world);
 

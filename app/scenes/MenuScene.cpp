@@ -1,7 +1,8 @@
 // Start order: the game manager first (it fills the game state: packs, counters, days played, the
 // puzzle to continue), then the links (the pack card's packs, the pack page after a pack puzzle, the
 // state and save listeners), then every other component in creation order: the state manager takes
-// "lobby", the pages show Home and the pack list, the strip, the lists and the cards draw from the
+// "lobby", the pages show Home and the pack list, the archive's calendar shows this month, the statistics
+// read the save, the strip, the lists and the cards draw from the
 // filled state, the dock selects Home. At the end of that first frame the save goes to disk and the
 // dock taps Home once more.
 #include "app/scenes/MenuScene.h"
@@ -15,9 +16,12 @@
 #include "app/scenes/DockPageLink.h"
 #include "app/scenes/MenuLinks.h"
 #include "menus/GameManager.h"
+#include "menus/screens/ArchiveScreen.h"
 #include "menus/screens/DailyScreen.h"
 #include "menus/screens/LobbyScreen.h"
 #include "menus/screens/MenuPopups.h"
+#include "menus/screens/SettingsScreen.h"
+#include "menus/screens/StatsScreen.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
@@ -198,6 +202,10 @@ void MenuScene::Build(Engine::World& world) {
     canvas.AddComponent<UI::Canvas>();
     canvas.AddComponent<UI::CanvasScaler>();
     const auto lobby = MenuScreens::LobbyScreen::Build(world, canvas, packIds);
+    const auto archive = Crossword::UI::ArchiveScreen::Build(world, *lobby.archive);
+    archive.controller->gameManager = &gm;
+    Crossword::UI::StatsScreen::Build(world, *lobby.statistics, gm.gameState);
+    Crossword::UI::SettingsScreen::Build(world, *lobby.settings);
     const auto daily = MenuScreens::DailyScreen::Build(world, canvas);
     const auto popups = MenuScreens::MenuPopups::Build(world, canvas);
     daily.root->SetActive(false);

@@ -63,7 +63,7 @@ TEST(PuzzleOpener, TheGameTimeClockStartsAtItsTimeAndAdvancesWithGameTime) {
     EXPECT_EQ(clock.Now(), Engine::DateTime(2024, 3, 6, 0, 0, 30));
 }
 
-// The whole start-up, headless, on the shipped content: "Intro", the placeholder "Menu", then "Game".
+// The whole start-up, headless, on the shipped content: "Intro", "Menu", then "Game".
 struct StartUp {
     explicit StartUp(std::optional<App::PuzzleOpener::Request> request) {
         Engine::Application::SetAssetsPath(SourceDir() / "assets");
@@ -116,19 +116,6 @@ TEST(PuzzleOpener, OpenADailyPuzzleWithItsDateAndKindAtTheGivenTime) {
     EXPECT_EQ(*s.state->selectedCalendarDate, Engine::DateTime(2024, 3, 4));
     ASSERT_FALSE(s.state->playedDates.empty());
     EXPECT_EQ(s.state->playedDates.back(), Engine::DateTime(2024, 3, 5)) << "the menu's today comes from --now";
-}
-
-TEST(PuzzleOpener, WithoutTheMenuTheContinuePuzzleOpensAndOpensAgainAfterLeaving) {
-    StartUp s(std::nullopt);
-    ASSERT_TRUE(s.RunUntil("Game"));
-    ASSERT_TRUE(s.state);
-    EXPECT_EQ(s.state->activePuzzleId, s.state->continuePuzzleId);
-    EXPECT_EQ(s.state->activePuzzleId, "tr_pp_1-1");
-
-    // Leaving the game for the menu placeholder never ends on an empty screen: the puzzle opens again.
-    s.h.World().LoadScene("Menu");
-    ASSERT_TRUE(s.RunUntil("Menu"));
-    ASSERT_TRUE(s.RunUntil("Game"));
 }
 
 }  // namespace
