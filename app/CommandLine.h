@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/PuzzleOpener.h"
+#include "platform/time/DateTime.h"
 #include "platform/window/RunOptions.h"
 
 namespace App {
@@ -15,6 +17,11 @@ struct CommandLine {
     std::optional<std::string> assetsDir;
     bool help = false;
     bool listNotifications = false;
+    // --now: the local time at start.
+    std::optional<Engine::DateTime> now;
+    // --open: the puzzle opened once the menu has started.
+    std::optional<PuzzleOpener::Request> open;
+    bool testAds = false;
     std::string error;  // not empty: the line was not understood
 
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/PuzzleOpener.h"
 #include "app/scenes/GameScene.h"
 #include "game/content/GameInitiator.h"
 #include "game/content/GameState.h"
@@ -17,6 +18,7 @@
 #include "game/content/SceneLoader.h"
 #include "game/content/ScriptableListPuzzlePackData.h"
 #include "game/play/GridManager.h"
+#include "menus/GameManager.h"
 #include "game/play/InGameManager.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
@@ -28,6 +30,7 @@
 #include "services/AdsManager.h"
 #include "services/BatterySaver.h"
 #include "services/MusicManager.h"
+#include "services/NotificationManager.h"
 #include "services/RateAppManager.h"
 #include "services/RemoteConfigManager.h"
 #include "services/SoundManager.h"
@@ -58,6 +61,9 @@ void BindSettings() {
     Variables::Registry::Bool("batterySaver", false).BindToPreference("batterySaver");
     Variables::Registry::String("selectedKeyboardLayout", "tr_q_compact").BindToPreference("keyboardLayout");
     Variables::Registry::Bool("autoNextWord", true);
+    Variables::Registry::Bool("userIsAskedForNotificationPermission", false)
+        .BindToPreference("userIsAskedForNotificationPermission");
+    Variables::Registry::Bool("notificationsEnabled", true).BindToPreference("notificationsEnabled");
 }
 
 // A looping track on the music channel, under the music manager's persistent object.
@@ -87,6 +93,10 @@ void CreateServices(Engine::World& world) {
     music.menuMusic = MusicTrack(musicObject, "Menu Music", "music_menu.wav");
     music.gameMusic = MusicTrack(musicObject, "Game Music", "music_game.wav");
     world.CreateObject("BatterySaver").AddComponent<BatterySaver>(&Variables::Registry::Bool("batterySaver"));
+    auto& notifications = world.CreateObject("NotificationManager").AddComponent<NotificationManager>();
+    notifications.userIsAskedForNotificationPermission =
+        &Variables::Registry::Bool("userIsAskedForNotificationPermission");
+    notifications.notificationsEnabled = &Variables::Registry::Bool("notificationsEnabled");
     world.CreateObject("RateAppManager").AddComponent<RateAppManager>();
     world.EndBuild();
     Crossword::InGameManager::SetRateAndReview([] {
@@ -125,18 +135,23 @@ void BuildIntro(Engine::World& world) {
     initiator.packManager = &packManager;
 }
 
+// Until the menu is built: its game manager alone, which fills the shared state when the scene starts,
+// and the continue puzzle opened at once, so that leaving a puzzle never ends on an empty screen.
+void BuildMenuPlaceholder(Engine::World& world) {
+    world.CreateObject("GameManager").AddComponent<Crossword::GameManager>().gameState = Content().gameState.get();
+    PuzzleOpener::OpenContinueOnNextMenuStart();
+}
+
 }  // namespace
 
-void RegisterScenes(Engine::World& world, bool headless) {
-    if (headless) {
-        Services::AdNetwork::SetCurrent(
-            std::make_shared<Services::LocalAdNetwork>(Services::LocalAdNetwork::Options::Headless()));
-    }
+void RegisterScenes(Engine::World& world, bool headless, bool testAds) {
+    auto ads = headless ? Services::LocalAdNetwork::Options::Headless() : Services::LocalAdNetwork::Options{};
+    ads.fill = testAds;
+    Services::AdNetwork::SetCurrent(std::make_shared<Services::LocalAdNetwork>(ads));
     BindSettings();
     CreateServices(world);
     world.RegisterScene("Intro", BuildIntro);
-    // The menu and play screens are built by their managers; until they exist these scenes are empty.
-    world.RegisterScene("Menu", [](Engine::World&) {});
+    world.RegisterScene("Menu", BuildMenuPlaceholder);
     world.RegisterScene("Game", [](Engine::World& w) { BuildGameScene(w, *Content().gameState); });
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -16,15 +17,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& Folder() {
-    static const fs::path folder = [] {
+// One folder per fuzzing process, removed when the process ends.
+struct Workspace {
+    fs::path folder;
+    Workspace() {
         const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path f = base / ("bulmaca-fuzz-save-" + std::to_string(::getpid()));
-        fs::create_directories(f);
+        folder = base / ("bulmaca-fuzz-save-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
         Engine::Log::SetStderr(false);
-        return f;
-    }();
-    return folder;
+    }
+    ~Workspace() {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+};
+
+const fs::path& Folder() {
+    static const Workspace workspace;
+    return workspace.folder;
 }
 
 struct Snapshot {

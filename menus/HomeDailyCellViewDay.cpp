@@ -17,12 +17,7 @@ void HomeDailyCellViewDay::SetData(std::shared_ptr<const Crossword::UI::HomeDail
         starCount = day->starCount;
     }
     if (fxPlayer) fxPlayer->hapticPlayer = clickFeedback;
-    for (std::size_t i = 0; i < stars.size(); ++i) {
-        if (!stars[i]) continue;
-        stars[i]->SetSprite(static_cast<int>(i) < starCount ? starAvailableSprite : starNotAvailableSprite);
-    }
+    ShowStars(stars, starCount, starAvailableSprite, starNotAvailableSprite);
 }
 
-void HomeDailyCellViewDay::OnClick() {
-    if (controller) controller->OnClickButton(dateTime);
-}
+void HomeDailyCellViewDay::OnClick() { OpenDay(controller, dateTime); }

@@ -18,12 +18,7 @@ void HomeDailyCellViewFirstDay::SetData(std::shared_ptr<const Crossword::UI::Hom
         starCount = today->starCount;
     }
     if (fxPlayer) fxPlayer->hapticPlayer = clickFeedback;
-    for (std::size_t i = 0; i < stars.size(); ++i) {
-        if (!stars[i]) continue;
-        stars[i]->SetSprite(static_cast<int>(i) < starCount ? starAvailableSprite : starNotAvailableSprite);
-    }
+    ShowStars(stars, starCount, starAvailableSprite, starNotAvailableSprite);
 }
 
-void HomeDailyCellViewFirstDay::OnClick() {
-    if (controller) controller->OnClickButton(dateTime);
-}
+void HomeDailyCellViewFirstDay::OnClick() { OpenDay(controller, dateTime); }

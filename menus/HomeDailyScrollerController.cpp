@@ -16,9 +16,19 @@ void HomeDailyScrollerController::OnStart() {
     BuildDailyList();
 }
 
-void HomeDailyScrollerController::OnEnable() { ScheduleMidnightRefresh(); }
+void HomeDailyScrollerController::OnEnable() {
+    if (builtDate_ && *builtDate_ != Engine::DateTime::Today()) BuildDailyList();
+    ScheduleMidnightRefresh();
+}
 
-void HomeDailyScrollerController::OnDisable() { CancelInvoke(MidnightInvokeKey); }
+void HomeDailyScrollerController::OnDisable() {
+    CancelInvoke(MidnightInvokeKey);
+    midnightDue_.reset();
+}
+
+void HomeDailyScrollerController::OnUpdate() {
+    if (midnightDue_ && Engine::DateTime::Now() >= *midnightDue_) RefreshAtMidnight();
+}
 
 void HomeDailyScrollerController::BuildDailyList() {
     std::vector<std::shared_ptr<const HomeDailyCellData>> entries;
@@ -48,17 +58,22 @@ void HomeDailyScrollerController::BuildDailyList() {
     all->clickFeedback = clickFeedback;
     entries.push_back(std::move(all));
     entries_ = std::move(entries);
+    builtDate_ = now.Date();
     if (scroller) scroller->ReloadData(0.0f);
 }
 
 void HomeDailyScrollerController::ScheduleMidnightRefresh() {
     const Engine::DateTime now = Engine::DateTime::Now();
-    const auto seconds = static_cast<float>(Engine::DateTime::SecondsBetween(now, now.Date().AddDays(1)));
+    midnightDue_ = now.Date().AddDays(1);
+    const auto seconds = static_cast<float>(Engine::DateTime::SecondsBetween(now, *midnightDue_));
     Invoke(MidnightInvokeKey, seconds, [this] { RefreshAtMidnight(); });
     Engine::Log::Info(Text::Format("Scheduled midnight task to run in {0} seconds.", seconds));
 }
 
 void HomeDailyScrollerController::RefreshAtMidnight() {
+    // Whichever comes first, the wall clock or the delayed call, does it once.
+    CancelInvoke(MidnightInvokeKey);
+    midnightDue_.reset();
     try {
         BuildDailyList();
         Engine::Log::Info("Midnight task executed successfully.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/content/GameState.h"
@@ -19,7 +20,9 @@
 namespace Crossword::UI {
 
 // The home screen's daily strip: today, the six days before and a cell leading to all days. It rebuilds
-// at local midnight while enabled. `gameState` is the shared state and outlives the scene.
+// at local midnight while enabled, by the wall clock (a delayed call on game time alone fires late after
+// the computer slept), and on enabling when it was built on another day. `gameState` is the shared
+// state and outlives the scene.
 class HomeDailyScrollerController : public Engine::Component, public ::UI::ListViewDelegate {
     ENGINE_COMPONENT(HomeDailyScrollerController)
 public:
@@ -50,6 +53,7 @@ protected:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
 
 private:
     void BuildDailyList();
@@ -58,6 +62,10 @@ private:
     const HomeDailyCellData* Entry(int dataIndex) const;
 
     std::vector<std::shared_ptr<const HomeDailyCellData>> entries_;
+    // The local date the list was built on; none before the first build.
+    std::optional<Engine::DateTime> builtDate_;
+    // The wall-clock moment of the pending midnight rebuild; none when nothing is pending.
+    std::optional<Engine::DateTime> midnightDue_;
 };
 
 }  // namespace Crossword::UI

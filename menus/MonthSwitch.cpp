@@ -18,6 +18,17 @@ void MonthSwitch::NextMonth() {
     RefreshMonthSwitch();
 }
 
+void MonthSwitch::OnNewDay() {
+    const Engine::DateTime now = Engine::DateTime::Now();
+    if (Tarvel::TavCalendar::TavCalendar* calendar = tavCalendar.Get()) {
+        const Engine::DateTime shown = calendar->ActiveMonth();
+        if (shown.Year() == lastMonth.Year() && shown.Month() == lastMonth.Month()) calendar->SetActiveMonth(now);
+        calendar->UpdateCalendar();
+    }
+    lastMonth = now;
+    RefreshMonthSwitch();
+}
+
 void MonthSwitch::RefreshMonthSwitch() {
     if (!tavCalendar) return;
     const Engine::DateTime active = tavCalendar->ActiveMonth();

@@ -22,6 +22,10 @@ public:
 
     void PreviousMonth();
     void NextMonth();
+    // The local date changed while the scene lives: the latest month becomes the new current one, a
+    // calendar on the old current month moves with it, and the calendar rebuilds (so the new today is
+    // open and a new month reachable).
+    void OnNewDay();
 
 protected:
     void OnStart() override;

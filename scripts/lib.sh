@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpango1.0-dev librsvg2-dev libsdl2-dev libsdl2-mixer-dev
   libicu-dev libssl-dev libzip-dev nlohmann-json3-dev libsimdjson-dev
-  fonts-dejavu-core
+  fonts-dejavu-core xdg-utils
 )
 
 install_packages() {

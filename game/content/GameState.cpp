@@ -4,6 +4,7 @@
 
 #include "game/content/Completion.h"
 #include "game/content/PuzzleIdentifiers.h"
+#include "game/content/PuzzleRecord.h"
 #include "game/content/PuzzleTextLookup.h"
 #include "game/content/SaveLoadManager.h"
 #include "platform/app/Resources.h"
@@ -256,25 +257,29 @@ void GameState::LoadActivePuzzle() {
     const float progress = save ? save->LoadPuzzleProgress(activePackId, activePuzzleShortId) : 0.0f;
     const std::string record =
         save ? save->LoadPuzzleData(activePuzzleId, defaultRevealWordCount, defaultReveal5LettersCount) : std::string();
-    const std::vector<std::string> parts = Text::Split(record, ';');
     if (Completion::IsCompleted(progress)) {
         activePuzzleUserValues = "!";
         activePuzzleRevealWordLeft = 3;
         activePuzzleReveal5LettersLeft = 3;
         return;
     }
-    if (parts.size() < 3) {
+    const std::optional<PuzzleRecord> saved = PuzzleRecord::Decode(record);
+    if (!saved) {
         Engine::Log::Error("[GameManager] rawPuzzleData is null or empty: " + activePuzzleId);
         return;
     }
-    activePuzzleUserValues = parts[0];
-    const std::optional<std::int32_t> wordHints = Text::ParseInt(parts[1]);
-    const std::optional<std::int32_t> letterHints = Text::ParseInt(parts[2]);
-    if (!wordHints || !letterHints) {
+    // An empty flags field (written by older builds when no grid was built) means no progress; kept
+    // empty it would stop every later save of the puzzle.
+    if (saved->flags.empty()) {
+        Engine::Log::Warning("[GameManager] empty cell flags in the record of: " + activePuzzleId);
+    } else {
+        activePuzzleUserValues = saved->flags;
+    }
+    if (!saved->wordHints || !saved->fiveLetterHints) {
         Engine::Log::Error("[GameManager] hint counts are not numbers in the record of: " + activePuzzleId);
     }
-    if (wordHints) activePuzzleRevealWordLeft = *wordHints;
-    if (letterHints) activePuzzleReveal5LettersLeft = *letterHints;
+    if (saved->wordHints) activePuzzleRevealWordLeft = *saved->wordHints;
+    if (saved->fiveLetterHints) activePuzzleReveal5LettersLeft = *saved->fiveLetterHints;
 }
 
 bool GameState::SelectNextPuzzle() {

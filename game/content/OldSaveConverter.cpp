@@ -50,6 +50,8 @@ void OldSaveConverter::OnStart() {
         converted = true;
     }
     save->SaveFileVersion(savedVersion.ToString());
+    // The version and the converters' last writes go to disk now, or the conversion runs at every start.
+    save->SaveCache();
     // Only a changed save needs the start-up scene again: the stored version is the newest converter's,
     // so with an application newer than every converter an unconditional reload would never end.
     if (converted) {

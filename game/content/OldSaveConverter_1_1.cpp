@@ -8,6 +8,7 @@
 #include "game/content/PuzzleDataDecryptor.h"
 #include "game/content/PuzzleIdentifiers.h"
 #include "game/content/PuzzlePackData.h"
+#include "game/content/PuzzleRecord.h"
 #include "game/content/PuzzleTextLookup.h"
 #include "game/content/SaveLoadManager.h"
 #include "platform/app/Files.h"
@@ -163,7 +164,7 @@ bool OldSaveConverter_1_1::ConvertEntry(GameState& gameState, SaveLoadManager& s
     for (std::size_t i = 0; i < values->size(); ++i) {
         if ((*values)[i] != ".") flags.push_back((*values)[i] == letters[i]);
     }
-    const std::string record = CellFlagsCodec::Encode(flags) + ";3;3;" + Text::FormatFloat(progress);
+    const std::string record = PuzzleRecord::Make(CellFlagsCodec::Encode(flags), 3, 3, progress).Encode();
     save.SavePuzzle(file, newPuzzleId, record);
     save.SavePuzzleProgress(file, shortId, progress, true);
     return true;

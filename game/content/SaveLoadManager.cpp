@@ -1,10 +1,9 @@
 #include "game/content/SaveLoadManager.h"
 
 #include "game/content/Completion.h"
+#include "game/content/PuzzleRecord.h"
 #include "platform/app/Application.h"
 #include "platform/log/Log.h"
-#include "platform/text/Numbers.h"
-#include "platform/text/Strings.h"
 
 namespace Crossword {
 namespace {
@@ -94,17 +93,17 @@ void SaveLoadManager::SaveKeyboardLayout(std::string_view layout) {
 }
 
 void SaveLoadManager::SavePuzzle(std::string_view /*packId*/, std::string_view puzzleId, std::string_view record) {
-    const std::vector<std::string> parts = Text::Split(record, ';');
-    if (parts.size() < 4) {
+    const std::optional<PuzzleRecord> parsed = PuzzleRecord::Decode(record);
+    if (!parsed || !parsed->progress) {
         Engine::Log::Error("Wrong data format: " + std::string(record));
         return;
     }
     bool completed = false;
     // Locale-free: "0.5" and "0,5" both read, whatever the process's number format.
-    if (const std::optional<float> progress = Text::ParseFloat(parts[3])) {
+    if (const std::optional<float> progress = parsed->Progress()) {
         completed = Completion::IsCompleted(*progress);
     } else {
-        Engine::Log::Error("Wrong puzzle progress: " + parts[3]);
+        Engine::Log::Error("Wrong puzzle progress: " + *parsed->progress);
     }
     const std::string key = PuzzleKey(puzzleId);
     if (completed) {
@@ -116,8 +115,8 @@ void SaveLoadManager::SavePuzzle(std::string_view /*packId*/, std::string_view p
 
 std::string SaveLoadManager::LoadPuzzleData(std::string_view puzzleId, std::int32_t wordHints,
                                             std::int32_t fiveLetterHints) {
-    const std::string fallback = "0;" + Text::FormatInt(wordHints) + ";" + Text::FormatInt(fiveLetterHints);
-    return FileStore().GetString(PuzzleKey(puzzleId), fallback, storeSettings);
+    return FileStore().GetString(PuzzleKey(puzzleId), PuzzleRecord::Unplayed(wordHints, fiveLetterHints).Encode(),
+                                 storeSettings);
 }
 
 void SaveLoadManager::SavePuzzleProgress(std::string_view packId, std::string_view shortPuzzleId, float progress,

@@ -32,7 +32,19 @@ void GridCameraController::UpdateGridSize() {
 
 void GridCameraController::MoveToTile(Engine::Vec3 position) {
     if (!isActive || !mainCamera_) return;
-    const Engine::Vec3 target{position.x, position.y, mainCamera_->Position().z};
+    const Engine::Vec3 current = mainCamera_->Position();
+    Engine::Vec3 target{position.x, position.y, current.z};
+    if (const Gestures::DragLimitPlane* plane = dragPlane.Get()) {
+        const float halfHeight = mainCamera_->OrthographicSize();
+        const Engine::Vec2 half{halfHeight * mainCamera_->Aspect(), halfHeight};
+        // With the whole area in view on an axis there is nothing to bring closer on it.
+        if (plane->CoversX(half.x)) target.x = current.x;
+        if (plane->CoversY(half.y)) target.y = current.y;
+        if (target.x == current.x && target.y == current.y) return;
+        const Engine::Vec2 kept = plane->ClampView({target.x, target.y}, half);
+        if (!plane->CoversX(half.x)) target.x = kept.x;
+        if (!plane->CoversY(half.y)) target.y = kept.y;
+    }
     if (instantMove) {
         mainCamera_->SetPosition(target);
         return;

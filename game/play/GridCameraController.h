@@ -9,8 +9,10 @@
 #include "platform/ui/Camera.h"
 
 // On the grid manager's object: once a grid is built it limits where the pinch-zoom camera may be
-// dragged to the grid's extent, and it moves the main camera to each tapped tile. The camera and the
-// grid manager are found when the component is created; it listens to the grid while enabled.
+// dragged to the grid's extent, and it brings each selected tile into view: while the view shows the
+// whole drag area it stays put, zoomed in it centres the tile as far as the view stays inside the area.
+// The camera and the grid manager are found when the component is created; it listens to the grid
+// while enabled.
 class GridCameraController : public Engine::Component {
     ENGINE_COMPONENT(GridCameraController)
 public:

@@ -196,10 +196,12 @@ bool GridManager::GenerateGrid() {
             if (cell.cellType == CellType::Clue) {
                 tileSubscriptions_.emplace_back(
                     tile->OnClueTileTopClicked.Add([this](int c, bool first, bool topLast, bool redirected) {
+                        const PlayerTap tap(playerTap_);
                         return SelectTopClueWord(c, first, topLast, redirected);
                     }));
                 tileSubscriptions_.emplace_back(
                     tile->OnClueTileBottomClicked.Add([this](int c, bool first, bool topLast, bool redirected) {
+                        const PlayerTap tap(playerTap_);
                         return SelectBottomClueWord(c, first, topLast, redirected);
                     }));
             } else {
@@ -260,6 +262,14 @@ std::string GridManager::GetCorrectValues() const {
     for (const GridCell* cell : grid->GetCells())
         out += (!cell || IsEmptyValue(cell->correctValue)) ? "." : *cell->correctValue;
     return out;
+}
+
+std::vector<bool> GridManager::GetCorrectFlags() const {
+    std::vector<bool> flags;
+    if (!grid) return flags;
+    for (const GridCell* cell : grid->GetCells())
+        if (IsLetterCell(cell)) flags.push_back(!IsEmptyValue(cell->userValue) && cell->IsCorrect());
+    return flags;
 }
 
 // --- selection ----------------------------------------------------------------------------------------
@@ -396,14 +406,16 @@ bool GridManager::SelectOpenCellOfWord(int start, WordDirection direction) {
     if (!word) return false;
     for (int c : *word) {
         if (IsLetterCorrect(c)) continue;
-        OnRunTileClickFx.Raise();
+        // The grid's own moves (the next word after a solved one, the first word) select through clue
+        // cells too; only the player's tap sounds.
+        if (playerTap_) OnRunTileClickFx.Raise();
         SelectCellInDirection(c, direction);
         return true;
     }
     return false;
 }
 
-bool GridManager::SelectTopClueWord(int cellIndex, bool isFirstTap, bool topWordShownLast, bool redirected) {
+bool GridManager::IsTappableClue(int cellIndex) const {
     if (!grid) return false;
     const GridCell* cell = grid->GetCell(cellIndex);
     if (!cell || cell->cellType != CellType::Clue) {
@@ -414,6 +426,11 @@ bool GridManager::SelectTopClueWord(int cellIndex, bool isFirstTap, bool topWord
         Engine::Log::Warning(Text::Format("No tile associated with clue cell at index {0}.", cellIndex));
         return false;
     }
+    return true;
+}
+
+bool GridManager::SelectTopClueWord(int cellIndex, bool isFirstTap, bool topWordShownLast, bool redirected) {
+    if (!IsTappableClue(cellIndex)) return false;
     if (topWordShownLast && !isFirstTap && !redirected) {
         SelectBottomClueWord(cellIndex, false, true, false);
         return false;
@@ -428,16 +445,7 @@ bool GridManager::SelectTopClueWord(int cellIndex, bool isFirstTap, bool topWord
 }
 
 bool GridManager::SelectBottomClueWord(int cellIndex, bool isFirstTap, bool topWordShownLast, bool redirected) {
-    if (!grid) return false;
-    const GridCell* cell = grid->GetCell(cellIndex);
-    if (!cell || cell->cellType != CellType::Clue) {
-        Engine::Log::Warning(Text::Format("Cell at index {0} is not a valid clue tile.", cellIndex));
-        return false;
-    }
-    if (!dynamic_cast<ClueTile*>(cell->GetTile())) {
-        Engine::Log::Warning(Text::Format("No tile associated with clue cell at index {0}.", cellIndex));
-        return false;
-    }
+    if (!IsTappableClue(cellIndex)) return false;
     if (!isFirstTap && !topWordShownLast && !redirected) return SelectTopClueWord(cellIndex, false, false, false);
     const int start = cellIndex + gridCols;
     if (start >= gridRows * gridCols) return false;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/play/CellType.h"
@@ -124,9 +125,13 @@ public:
     bool GenerateGrid();
     // Restores the letters of `userValues`; flags that do not read restore nothing, with a warning.
     void LoadState();
-    // One entry per cell, "." for a clue cell or an empty one.
+    // One entry per cell, "." for a clue cell or an empty one. A letter may take several bytes: compare
+    // cells, not the bytes of these texts (GetCorrectFlags).
     std::string GetUserValues() const;
     std::string GetCorrectValues() const;
+    // One flag per letter cell in index order, true where the entered letter is the solution: the flags
+    // that LoadState restores. Empty without a grid.
+    std::vector<bool> GetCorrectFlags() const;
     void SaveUserValuesAndProgress() {}
     void ClickFirstBlankCell() { BetterSelectNextWord(); }
     bool IsBlankCell(int cellIndex) const;
@@ -207,6 +212,8 @@ private:
     void ReleaseTiles();
     // The first open cell of the word through `start`, selected in `direction`.
     bool SelectOpenCellOfWord(int start, WordDirection direction);
+    // A tapped clue cell that has its clue tile; anything else is logged and refused.
+    bool IsTappableClue(int cellIndex) const;
 
     std::vector<std::unique_ptr<GridCell>> cells_;
     std::vector<Engine::ScopedSubscription> tileSubscriptions_;
@@ -216,6 +223,16 @@ private:
     // A solved word's panel effect is due; its end, or the panel going away, runs OnWordFxDone.
     bool awaitingPanelFx_ = false;
     bool tilesReleased_ = false;
+    // Set while a clue tile's tap is handled, so that only the player's taps play the tap effect.
+    bool playerTap_ = false;
+    struct PlayerTap {
+        explicit PlayerTap(bool& flag) : flag_(flag), was_(std::exchange(flag, true)) {}
+        ~PlayerTap() { flag_ = was_; }
+        PlayerTap(const PlayerTap&) = delete;
+        PlayerTap& operator=(const PlayerTap&) = delete;
+        bool& flag_;
+        bool was_;
+    };
 };
 
 }  // namespace Crossword

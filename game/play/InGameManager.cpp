@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/content/CellFlagsCodec.h"
+#include "game/content/PuzzleRecord.h"
 #include "game/content/SaveLoadManager.h"
 #include "platform/app/Application.h"
 #include "platform/engine/Time.h"
@@ -250,17 +251,14 @@ void InGameManager::SavePuzzleProgress() {
         Engine::Log::Error("InGameManager cannot save: the grid or the save store is missing.");
         return;
     }
-    const std::string correct = grid->GetCorrectValues();
-    const std::string user = grid->GetUserValues();
-    std::vector<bool> flags;
-    for (std::size_t i = 0; i < correct.size(); ++i) {
-        if (correct[i] == '.') continue;
-        flags.push_back(i < user.size() && user[i] == correct[i]);
-    }
+    // Without a built grid there are no flags: a record of none would read back as no progress at best.
+    if (!grid->isGridGenerated) return;
+    // Per cell, not per byte: a two-byte letter must not shift the flags after it.
+    const std::vector<bool> flags = grid->GetCorrectFlags();
     const float fraction = CorrectFraction(flags);
-    const std::string record =
-        CellFlagsCodec::Encode(flags) + ";" + std::to_string(gameState->activePuzzleRevealWordLeft) + ";" +
-        std::to_string(gameState->activePuzzleReveal5LettersLeft) + ";" + Text::FormatFloat(fraction);
+    const std::string record = PuzzleRecord::Make(CellFlagsCodec::Encode(flags), gameState->activePuzzleRevealWordLeft,
+                                                  gameState->activePuzzleReveal5LettersLeft, fraction)
+                                   .Encode();
     store->SavePuzzle(gameState->activePackId, gameState->activePuzzleId, record);
     store->SavePuzzleProgress(gameState->activePackId, gameState->activePuzzleShortId, fraction, true);
     const std::shared_ptr<PuzzlePackData> pack = gameState->FindPack(gameState->activePackId);

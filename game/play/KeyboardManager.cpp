@@ -16,7 +16,15 @@ bool Contains(const std::vector<std::string>& letters, std::string_view value) {
 void KeyboardManager::OnStart() {
     if (!selectedKeyboardLayout) return;
     SetKeyboard(selectedKeyboardLayout->Value());
-    layoutChanged_ = selectedKeyboardLayout->OnValueChanged.Add([this](const std::string& id) { SetKeyboard(id); });
+    layoutChanged_ = selectedKeyboardLayout->OnValueChanged.Add([this](const std::string& id) {
+        // The choice's button has built it already before it writes the variable.
+        if (id != shownId_) SetKeyboard(id);
+    });
+}
+
+bool KeyboardManager::HasKeyboard(std::string_view id) const {
+    const auto entry = std::find_if(keyboards.begin(), keyboards.end(), [id](const Keyboard& k) { return k.id == id; });
+    return entry != keyboards.end() && entry->keyboardLayout;
 }
 
 void KeyboardManager::OnDestroy() { layoutChanged_.Remove(); }
@@ -28,6 +36,7 @@ void KeyboardManager::SetKeyboard(std::string_view id) {
     const std::string shownId = entry->id;
     keyboard->keyboardLayout = entry->keyboardLayout;
     keyboard->GenerateKeyboard();
+    shownId_ = shownId;
     OnKeyboardChanged.Raise(shownId);
 }
 

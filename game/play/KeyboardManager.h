@@ -31,7 +31,8 @@ public:
     // Raised with the keyboard id after a keyboard was built; listeners run inside SetKeyboard.
     using KeyboardChangedHandler = Engine::Event<std::string>;
 
-    // Its value is the id of the keyboard to show; none shows nothing at start.
+    // Its value is the id of the keyboard to show; none shows nothing at start. The keyboard choice
+    // writes it, so the next game scene of the run shows the chosen keyboard.
     Variables::StringVariable* selectedKeyboardLayout = nullptr;
     // In the order of the choice's buttons.
     std::vector<Keyboard> keyboards;
@@ -40,6 +41,8 @@ public:
 
     // Builds the first entry with this id; an unknown id or an entry without a layout changes nothing.
     void SetKeyboard(std::string_view id);
+    // Whether SetKeyboard would build something for this id.
+    bool HasKeyboard(std::string_view id) const;
     // Every key usable, spacers and action keys included.
     void ActivateAllKeys();
     // Only the character keys whose value is one of `letters`, plus `extra` further character keys:
@@ -53,4 +56,6 @@ protected:
 
 private:
     Engine::ScopedSubscription layoutChanged_;
+    // The id last built; a write of the variable that names it again builds nothing.
+    std::string shownId_;
 };

@@ -35,8 +35,14 @@ void KeyboardSelectManager::OnStart() {
 }
 
 void KeyboardSelectManager::OnClickButton(std::string_view id) {
-    Engine::Preferences::SetString(PreferenceKey, id);
-    UpdateToggles(id);
+    // A copy: the variable's listeners may change whatever `id` views.
+    const std::string chosen(id);
+    Engine::Preferences::SetString(PreferenceKey, chosen);
+    // An id no keyboard has would leave the next scene without a keyboard.
+    KeyboardManager* keyboards = keyboardManager.Get();
+    if (keyboards && keyboards->selectedKeyboardLayout && keyboards->HasKeyboard(chosen))
+        keyboards->selectedKeyboardLayout->SetValue(chosen);
+    UpdateToggles(chosen);
 }
 
 void KeyboardSelectManager::UpdateToggles(std::string_view id) { StartRoutine(UpdateTogglesRoutine(std::string(id))); }

@@ -15,7 +15,8 @@ namespace Crossword {
 
 // The keyboard buttons of the in-game settings: one copy of the button template per keyboard of
 // `language`, built under this component's object when the scene starts. The chosen id is kept in the
-// stored preference "keyboardLayout"; it decides which button is highlighted, not which keyboard shows.
+// stored preference "keyboardLayout", which decides which button is highlighted, and in the keyboard
+// manager's shared variable, which decides the keyboard of every later game scene of the run.
 class KeyboardSelectManager : public Engine::Component {
     ENGINE_COMPONENT(KeyboardSelectManager)
 public:
@@ -31,7 +32,8 @@ public:
     Engine::Ref<KeyboardManager> keyboardManager;
     std::vector<Engine::Ref<SettingsKBSelect>> keyboardButtons;
 
-    // Stores the id as the choice and highlights its button.
+    // Stores the id as the choice (preference and, for a keyboard the manager offers, shared variable)
+    // and highlights its button.
     void OnClickButton(std::string_view id);
     // Highlights the button of this id at the end of the frame.
     void UpdateToggles(std::string_view id);

@@ -8,25 +8,9 @@
 namespace Crossword {
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<Engine::Color> ParseColor(const nlohmann::json& value) {
     if (!value.is_string()) return std::nullopt;
-    const std::string& text = value.get_ref<const std::string&>();
-    if ((text.size() != 7 && text.size() != 9) || text.front() != '#') return std::nullopt;
-    float channels[4] = {0, 0, 0, 1};
-    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        const int hi = HexDigit(text[1 + i * 2]);
-        const int lo = HexDigit(text[2 + i * 2]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    return Engine::Color(channels[0], channels[1], channels[2], channels[3]);
+    return Engine::Color::FromHex(value.get_ref<const std::string&>());
 }
 
 }  // namespace

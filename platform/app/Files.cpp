@@ -1,15 +1,16 @@
 #include "platform/app/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -37,27 +38,50 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return ok;
 }
 
+// A name beside `path` that no other writer uses, in this process or another: two writers of one file
+// that shared a temporary name renamed each other's half-written files.
+std::filesystem::path UniqueTemp(const std::filesystem::path& path) {
+    static std::atomic<unsigned long> counter{0};
+    std::filesystem::path temp = path;
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    return temp;
+}
+
 // Makes `backup` hold what `path` holds now without a moment in which `path` is missing.
 bool KeepBackup(const std::filesystem::path& path, const std::filesystem::path& backup) {
-    std::filesystem::path staging = backup;
-    staging += ".tmp";
-    ::unlink(staging.c_str());
+    const std::filesystem::path staging = UniqueTemp(backup);
     if (::link(path.c_str(), staging.c_str()) != 0) {
         std::error_code ec;
-        if (!std::filesystem::copy_file(path, staging, std::filesystem::copy_options::overwrite_existing, ec)) {
+        if (!std::filesystem::copy_file(path, staging, std::filesystem::copy_options::none, ec)) {
+            ::unlink(staging.c_str());
             return false;
         }
     }
-    return ::rename(staging.c_str(), backup.c_str()) == 0;
+    const bool renamed = ::rename(staging.c_str(), backup.c_str()) == 0;
+    // When the backup already is the same file (another writer just kept it), rename leaves the staging
+    // name in place.
+    ::unlink(staging.c_str());
+    return renamed;
 }
 
 }  // namespace
 
 std::optional<std::string> Files::ReadText(const std::filesystem::path& path) {
+    std::error_code error;
+    return ReadText(path, error);
+}
+
+std::optional<std::string> Files::ReadText(const std::filesystem::path& path, std::error_code& error) {
+    error.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) {
+        error.assign(errno, std::generic_category());
+        return std::nullopt;
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int why = ::fstat(fd, &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        error.assign(why, std::generic_category());
         ::close(fd);
         return std::nullopt;
     }
@@ -70,7 +94,10 @@ std::optional<std::string> Files::ReadText(const std::filesystem::path& path) {
             const ssize_t more = ::read(fd, probe, sizeof probe);
             if (more < 0 && errno == EINTR) continue;
             if (more <= 0) {
-                if (more < 0) got = std::string::npos;
+                if (more < 0) {
+                    error.assign(errno, std::generic_category());
+                    got = std::string::npos;
+                }
                 break;
             }
             text.append(probe, static_cast<std::size_t>(more));
@@ -80,6 +107,7 @@ std::optional<std::string> Files::ReadText(const std::filesystem::path& path) {
         const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
+            error.assign(errno, std::generic_category());
             got = std::string::npos;
             break;
         }
@@ -124,9 +152,8 @@ bool Files::Remove(const std::filesystem::path& path) {
 
 bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view content,
                         const std::optional<std::filesystem::path>& backup) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::filesystem::path temp = UniqueTemp(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !written) {

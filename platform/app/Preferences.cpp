@@ -1,22 +1,29 @@
 #include "platform/app/Preferences.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <variant>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/app/Files.h"
+#include "platform/json/Reader.h"
 #include "platform/log/Log.h"
 #include "platform/text/Numbers.h"
 
 namespace Engine {
 namespace {
 
-using Value = std::variant<std::int32_t, float, std::string>;
+// An entry this version cannot read is kept as it was and written back unchanged.
+struct Unreadable {
+    nlohmann::json raw;
+};
+using Value = std::variant<std::int32_t, float, std::string, Unreadable>;
+using Values = std::map<std::string, Value, std::less<>>;
 
 struct PrefState {
-    std::map<std::string, Value, std::less<>> values;
+    Values values;
     std::optional<std::filesystem::path> file;
+    // The file could not be read: it is left as it is, and this run's settings stay in memory.
+    bool readOnly = false;
 };
 
 PrefState& State() {
@@ -35,6 +42,8 @@ std::string Encode(const PrefState& s) {
         } else if (const auto* f = std::get_if<float>(&value)) {
             entry["type"] = "float";
             entry["value"] = Text::FormatFloat(*f);
+        } else if (const auto* u = std::get_if<Unreadable>(&value)) {
+            entry = u->raw;
         } else {
             entry["type"] = "string";
             entry["value"] = std::get<std::string>(value);
@@ -44,32 +53,43 @@ std::string Encode(const PrefState& s) {
     return out.dump(2) + "\n";
 }
 
-std::optional<std::map<std::string, Value, std::less<>>> Decode(std::string_view text) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return std::nullopt;
-    std::map<std::string, Value, std::less<>> values;
-    for (const auto& [key, entry] : root.items()) {
-        if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return std::nullopt;
-        const nlohmann::json& type = entry["type"];
-        const nlohmann::json& value = entry["value"];
-        if (type == "int" && value.is_number_integer()) {
-            const auto v = value.get<std::int64_t>();
-            if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-            values[key] = static_cast<std::int32_t>(v);
-        } else if (type == "float" && value.is_string()) {
-            const std::optional<float> f = Text::ParseFloat(value.get<std::string>());
-            if (!f) return std::nullopt;
-            values[key] = *f;
-        } else if (type == "string" && value.is_string()) {
-            values[key] = value.get<std::string>();
+std::optional<Value> DecodeEntry(const nlohmann::json& entry) {
+    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return std::nullopt;
+    const nlohmann::json& type = entry["type"];
+    const nlohmann::json& value = entry["value"];
+    if (type == "int" && value.is_number_integer()) {
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() > INT32_MAX) return std::nullopt;
+        const auto v = value.get<std::int64_t>();
+        if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+        return Value(static_cast<std::int32_t>(v));
+    }
+    if (type == "float" && value.is_string()) {
+        const std::optional<float> f = Text::ParseFloat(value.get<std::string>());
+        if (!f) return std::nullopt;
+        return Value(*f);
+    }
+    if (type == "string" && value.is_string()) return Value(value.get<std::string>());
+    return std::nullopt;
+}
+
+// None when the text is not an object of entries; an entry that does not read is kept as it is.
+std::optional<Values> Decode(std::string_view text) {
+    const std::optional<nlohmann::json> root = Json::Reader::ParseSavedFile(text);
+    if (!root || !root->is_object()) return std::nullopt;
+    Values values;
+    for (const auto& [key, entry] : root->items()) {
+        if (std::optional<Value> value = DecodeEntry(entry)) {
+            values.emplace(key, std::move(*value));
         } else {
-            return std::nullopt;
+            Log::Warning("[Preferences] unreadable value of key \"" + key + "\" kept as it is");
+            values.emplace(key, Unreadable{entry});
         }
     }
     return values;
 }
 
 void WriteThrough() {
+    if (State().readOnly) return;
     if (!Preferences::Save()) Log::Error("[Preferences] cannot write " + State().file->string());
 }
 
@@ -100,14 +120,22 @@ void Preferences::UseFile(const std::filesystem::path& path) {
     PrefState& s = State();
     s.values.clear();
     s.file = path;
-    if (!Files::Exists(path)) return;
-    const std::optional<std::string> text = Files::ReadText(path);
-    auto values = text ? Decode(*text) : std::nullopt;
-    if (values) {
+    s.readOnly = false;
+    std::error_code error;
+    const std::optional<std::string> text = Files::ReadText(path, error);
+    if (!text) {
+        if (error == std::errc::no_such_file_or_directory) return;
+        s.readOnly = true;
+        Log::Error("[Preferences] cannot read " + path.string() + ": " + error.message() +
+                   "; left as it is, and the settings of this run are not saved");
+        return;
+    }
+    if (std::optional<Values> values = Decode(*text)) {
         s.values = std::move(*values);
         return;
     }
     const std::optional<std::filesystem::path> aside = Files::SetAside(path, "bad");
+    if (!aside) s.readOnly = true;
     Log::Error("[Preferences] damaged file " + path.string() + " kept aside as " +
                (aside ? aside->filename().string() : std::string("(could not move it)")) + "; starting empty");
 }
@@ -116,6 +144,7 @@ void Preferences::UseMemory() {
     PrefState& s = State();
     s.values.clear();
     s.file.reset();
+    s.readOnly = false;
 }
 
 std::int32_t Preferences::GetInt(std::string_view key, std::int32_t defaultValue) { return Get(key, defaultValue); }
@@ -146,6 +175,7 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
     const PrefState& s = State();
     if (!s.file) return true;
+    if (s.readOnly) return false;
     Files::CreateFolder(s.file->parent_path());
     return Files::WriteAtomic(*s.file, Encode(s));
 }

@@ -16,8 +16,10 @@ class Preferences {
 public:
     static constexpr std::string_view FileName = "preferences.json";
 
-    // Loads the file (a damaged one is set aside with an error line and the preferences start empty)
-    // and writes every later change to it.
+    // Loads the file and writes every later change to it. An entry that does not read is kept as it is
+    // (a warning line); a file that does not parse is set aside under a time-stamped name with an error
+    // line and the preferences start empty; a file that cannot be read is left alone and not written
+    // in this run.
     static void UseFile(const std::filesystem::path& path);
     // Forgets every value and the file (tests).
     static void UseMemory();
@@ -33,7 +35,8 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // Writes the file now; true when there is no file to write or it was written.
+    // Writes the file now; true when there is no file to write or it was written, false also when the
+    // file could not be read.
     static bool Save();
 };
 

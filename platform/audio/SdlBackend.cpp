@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <string>
 
 #include "platform/log/Log.h"
 
@@ -12,19 +15,53 @@ namespace Audio {
 
 namespace {
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// The ALSA library writes its own lines to stderr when there is no sound card (eight of them for one
+// failed open). Its error handler is replaced, when the library is on the machine, so that they are
+// counted instead and the log has one line about them.
+std::atomic<int> soundLibraryErrors{0};
+
+extern "C" void CountSoundLibraryError(const char*, int, const char*, int, const char*, ...) { ++soundLibraryErrors; }
+
+void QuietSoundLibrary() {
+    static const bool done = [] {
+        // Loaded once and kept, so that the audio driver's own load finds it with the handler set.
+        void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (!library) return true;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+            set(&CountSoundLibraryError);
+        }
+        return true;
+    }();
+    (void)done;
+}
+
+void LogSoundLibraryErrors() {
+    if (const int n = soundLibraryErrors.exchange(0); n > 0) {
+        Engine::Log::Warning("The sound library reported " + std::to_string(n) +
+                             " errors while opening the audio device (not shown)");
+    }
+}
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open() {
+    QuietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        soundLibraryErrors = 0;
         Engine::Log::Warning(std::string("No audio device, playing silently: ") + SDL_GetError());
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        // The line below says it all.
+        soundLibraryErrors = 0;
         Engine::Log::Warning(std::string("No audio device, playing silently: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    LogSoundLibraryErrors();
     Mix_AllocateChannels(32);
     return std::unique_ptr<SdlBackend>(new SdlBackend());
 }

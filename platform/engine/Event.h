@@ -65,8 +65,9 @@ private:
 };
 
 // Multicast, synchronous, in add order. A raise calls a snapshot of the listeners, so a listener may
-// add, remove or raise again while it runs. A listener added after a raise does not see it. Copying an
-// event gives one without listeners.
+// add, remove or raise again while it runs. A listener added after a raise began does not see it; one
+// removed during a raise is skipped for the rest of it, since an earlier handler may have destroyed its
+// owner. Copying an event gives one without listeners.
 template <typename... Args>
 class Event {
 public:
@@ -83,10 +84,10 @@ public:
     Subscription Add(F&& handler) {
         auto& st = State();
         const std::uint64_t id = ++st.nextId;
-        st.entries.push_back({id, std::make_shared<Handler>(
-                                      [h = std::forward<F>(handler)](Args... args) mutable {
-                                          static_cast<void>(std::invoke(h, std::forward<Args>(args)...));
-                                      })});
+        Handler call = [h = std::forward<F>(handler)](Args... args) mutable {
+            static_cast<void>(std::invoke(h, std::forward<Args>(args)...));
+        };
+        st.entries.push_back({id, std::make_shared<Listener>(Listener{std::move(call), false})});
         return Subscription(state_, id);
     }
 
@@ -95,26 +96,40 @@ public:
     bool HasListeners() const { return state_ && !state_->entries.empty(); }
     std::size_t ListenerCount() const { return state_ ? state_->entries.size() : 0; }
     void Clear() {
-        if (state_) state_->entries.clear();
+        if (state_) state_->Clear();
     }
 
     void Raise(Args... args) const {
         if (!state_ || state_->entries.empty()) return;
         const auto snapshot = state_->entries;
-        for (const auto& e : snapshot) (*e.handler)(args...);
+        for (const auto& e : snapshot)
+            if (!e.listener->removed) e.listener->handler(args...);
     }
     void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
 private:
+    // Shared with the snapshots of raises in progress, which read `removed`.
+    struct Listener {
+        Handler handler;
+        bool removed;
+    };
     struct Entry {
         std::uint64_t id;
-        std::shared_ptr<Handler> handler;
+        std::shared_ptr<Listener> listener;
     };
     struct StateT : detail::EventStateBase {
         std::vector<Entry> entries;
         std::uint64_t nextId = 0;
         void Remove(std::uint64_t id) override {
-            std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+            std::erase_if(entries, [id](const Entry& e) {
+                if (e.id != id) return false;
+                e.listener->removed = true;
+                return true;
+            });
+        }
+        void Clear() {
+            for (auto& e : entries) e.listener->removed = true;
+            entries.clear();
         }
     };
 

@@ -110,6 +110,7 @@ void World::Destroy(Object& object) {
     if (object.destroyRequested_) return;
     object.destroyRequested_ = true;
     destroyQueue_.emplace_back(&object);
+    MarkDirty();  // the frame is drawn without it
 }
 
 void World::Destroy(Component& component) { componentDestroyQueue_.emplace_back(&component); }

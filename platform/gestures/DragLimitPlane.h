@@ -25,6 +25,13 @@ public:
 
     // The point kept inside the enabled limits (a minimum above its maximum pins to the minimum).
     Engine::Vec2 Clamp(Engine::Vec2 p) const;
+    // The centre of a view of these half extents, moved so that the whole view stays inside the enabled
+    // limits; on an axis where the view is as large as the limits or larger, the view is centred on them.
+    Engine::Vec2 ClampView(Engine::Vec2 centre, Engine::Vec2 halfExtents) const;
+    // Whether a view of these half extents shows the limits of that axis whole; an axis without limits
+    // is never shown whole.
+    bool CoversX(float halfWidth) const;
+    bool CoversY(float halfHeight) const;
 
 private:
     bool clampX_ = false;

@@ -22,7 +22,8 @@ void PinchZoomCamera::OnDisable() {
 void PinchZoomCamera::ApplyClamp(UI::Camera& cam) {
     if (DragLimitPlane* plane = plane_.Get()) {
         const Engine::Vec3 p = cam.Position();
-        const Engine::Vec2 c = plane->Clamp({p.x, p.y});
+        const float half = cam.OrthographicSize();
+        const Engine::Vec2 c = plane->ClampView({p.x, p.y}, {half * cam.Aspect(), half});
         if (c.x != p.x || c.y != p.y) cam.SetPosition({c.x, c.y, p.z});
     }
 }

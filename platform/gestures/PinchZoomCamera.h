@@ -14,8 +14,8 @@ namespace Gestures {
 // Pans and zooms the camera on its object with touches 0 and 1 while enabled: one finger drags the world
 // along (the point under the finger stays under it), two fingers zoom about their midpoint, the size
 // scaled by the ratio of the distance when the second finger landed to the current one, kept between
-// `MinSize` and `MaxSize` (the largest zoom-out). The camera's centre stays inside the drag-limit plane
-// when one is set.
+// `MinSize` and `MaxSize` (the largest zoom-out). With a drag-limit plane the whole view stays inside the
+// plane's limits (centred on an axis where the view is the larger).
 class PinchZoomCamera : public Engine::Component {
     ENGINE_COMPONENT(PinchZoomCamera)
 public:

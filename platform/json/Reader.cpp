@@ -25,8 +25,36 @@ std::optional<nlohmann::json> Reader::Parse(std::string_view text, std::string_v
     return value;
 }
 
-std::optional<std::map<std::string, std::string>> Reader::ParseStringMap(std::string_view text,
-                                                                         std::string_view what) {
+bool Reader::NestsDeeperThan(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+std::optional<nlohmann::json> Reader::ParseSavedFile(std::string_view text) {
+    if (NestsDeeperThan(text, SavedFileMaxDepth)) return std::nullopt;
+    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+}
+
+std::optional<std::map<std::string, std::string>> Reader::ParseStringMap(std::string_view text, std::string_view what) {
     std::optional<nlohmann::json> value = Parse(text, what);
     if (!value) return std::nullopt;
     if (!value->is_object()) {
@@ -79,8 +107,7 @@ std::optional<std::string> Reader::GetString(const nlohmann::json& object, std::
     return v->get<std::string>();
 }
 
-std::optional<std::vector<std::string>> Reader::GetStringArray(const nlohmann::json& object,
-                                                               std::string_view key) {
+std::optional<std::vector<std::string>> Reader::GetStringArray(const nlohmann::json& object, std::string_view key) {
     const nlohmann::json* v = Member(object, key);
     if (!v || !v->is_array()) return std::nullopt;
     std::vector<std::string> out;

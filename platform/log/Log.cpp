@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <system_error>
 
 namespace Engine {
 namespace {
@@ -13,8 +14,25 @@ struct LogState {
     std::mutex mutex;
     bool toStderr = true;
     std::ofstream file;
+    std::filesystem::path path;
+    std::uintmax_t fileBytes = 0;
+    std::uintmax_t maxBytes = Log::MaxFileBytes;
     std::vector<Log::Capture*> captures;
 };
+
+// Opens the log file, first moving it to "<name>.1" when it is full.
+void OpenFile(LogState& s) {
+    std::error_code ec;
+    s.fileBytes = std::filesystem::file_size(s.path, ec);
+    if (ec) s.fileBytes = 0;
+    if (s.fileBytes >= s.maxBytes) {
+        std::filesystem::path old = s.path;
+        old += ".1";
+        std::filesystem::rename(s.path, old, ec);
+        if (!ec) s.fileBytes = 0;
+    }
+    s.file.open(s.path, std::ios::app);
+}
 
 LogState& State() {
     static LogState state;
@@ -29,8 +47,8 @@ std::string TimeStamp() {
     std::tm tm{};
     localtime_r(&t, &tm);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", tm.tm_year + 1900, tm.tm_mon + 1,
-                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
     return buf;
 }
 
@@ -38,9 +56,12 @@ std::string TimeStamp() {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -60,14 +81,21 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (s.file.is_open()) {
         s.file << full;
         s.file.flush();
+        s.fileBytes += full.size();
+        if (s.fileBytes >= s.maxBytes) {
+            s.file.close();
+            OpenFile(s);
+        }
     }
 }
 
-void Log::SetFile(const std::filesystem::path& path) {
+void Log::SetFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file.is_open()) s.file.close();
-    if (!path.empty()) s.file.open(path, std::ios::app);
+    s.path = path;
+    s.maxBytes = maxBytes;
+    if (!path.empty()) OpenFile(s);
 }
 
 void Log::SetStderr(bool enabled) {

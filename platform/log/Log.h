@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -26,7 +27,12 @@ public:
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
-    static void SetFile(const std::filesystem::path& path);
+    // The log file keeps at most about twice this much: once the file reaches it (at start or while
+    // writing) it becomes "<name>.1", replacing an older one, and a new file begins.
+    static constexpr std::uintmax_t MaxFileBytes = 4 * 1024 * 1024;
+
+    // Appends to `path` (none: no file).
+    static void SetFile(const std::filesystem::path& path, std::uintmax_t maxBytes = MaxFileBytes);
     static void SetStderr(bool enabled);
 
     // Collects every line written while it lives (nested captures each see all lines).

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace Engine {
 
 // Four floats, 0..1, not premultiplied.
@@ -20,6 +23,9 @@ struct Color {
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+
+    // "#rrggbb" (opaque) or "#rrggbbaa", digits in either case; anything else reads as nothing.
+    static std::optional<Color> FromHex(std::string_view text);
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "platform/render/FontSystem.h"
+#include "platform/render/RoundedRectPath.h"
 #include "platform/render/ShapeCache.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextLayout.h"
@@ -30,21 +31,6 @@ struct DrawArea {
 };
 
 DrawArea MakeFrame(const DrawCommand& c, bool snap);
-
-void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::clamp(r, 0.0, std::min(w, h) * 0.5);
-    if (r <= 0.0) {
-        cairo_rectangle(cr, x, y, w, h);
-        return;
-    }
-    constexpr double pi = std::numbers::pi;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-    cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
-    cairo_close_path(cr);
-}
 
 void SetColor(cairo_t* cr, Engine::Color c, float alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, std::clamp(c.a * alpha, 0.0f, 1.0f));

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "platform/render/RoundedRectPath.h"
 
 namespace Render {
 
@@ -38,17 +39,6 @@ std::uint32_t Pack(Engine::Color c) {
     return (b(c.a) << 24) | (b(c.r) << 16) | (b(c.g) << 8) | b(c.b);
 }
 
-void Path(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::clamp(r, 0.0, std::min(w, h) * 0.5);
-    constexpr double pi = std::numbers::pi;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-    cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
-    cairo_close_path(cr);
-}
-
 }  // namespace
 
 const Bitmap& ShapeCache::RoundedRect(int width, int height, double radius, double stroke, Engine::Color color) {
@@ -66,11 +56,11 @@ const Bitmap& ShapeCache::RoundedRect(int width, int height, double radius, doub
     cairo_t* cr = cairo_create(bmp.Surface());
     cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
     if (stroke > 0) {
-        Path(cr, stroke / 2, stroke / 2, width - stroke, height - stroke, radius - stroke / 2);
+        RoundedRectPath(cr, stroke / 2, stroke / 2, width - stroke, height - stroke, radius - stroke / 2);
         cairo_set_line_width(cr, stroke);
         cairo_stroke(cr);
     } else {
-        Path(cr, 0, 0, width, height, radius);
+        RoundedRectPath(cr, 0, 0, width, height, radius);
         cairo_fill(cr);
     }
     cairo_destroy(cr);

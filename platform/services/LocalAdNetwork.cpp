@@ -52,6 +52,14 @@ void LocalAdNetwork::Initialize(std::function<void()> onInitialized) {
     initStarted_ = true;
     initLeft_ = options_.initSeconds;
     const std::optional<bool> consent = Consent();
+    if (!options_.fill) {
+        // Ready at once, with nothing to serve.
+        Engine::Log::Info("[Ads] no advert fill on this desktop (--test-ads shows test adverts)");
+        initialized_ = true;
+        for (auto& cb : onInitialized_) Deliver(std::move(cb));
+        onInitialized_.clear();
+        return;
+    }
     Engine::Log::Info(std::string("[Ads] test network starting (consent: ") +
                       (consent ? (*consent ? "granted" : "refused") : "not asked") + ")");
     Overlay();
@@ -59,7 +67,7 @@ void LocalAdNetwork::Initialize(std::function<void()> onInitialized) {
 
 void LocalAdNetwork::StartLoading() {
     loaded_ = false;
-    loading_ = options_.readyPolicy != ReadyPolicy::Never;
+    loading_ = options_.fill && options_.readyPolicy != ReadyPolicy::Never;
     loadLeft_ = options_.loadSeconds;
 }
 
@@ -87,6 +95,7 @@ void LocalAdNetwork::Tick(double seconds) {
 }
 
 void LocalAdNetwork::ShowBanner(AdPosition position, AdSize size) {
+    if (!options_.fill) return;
     banner_ = position;
     bannerSize_ = size;
     Engine::Log::Info("[Ads] banner shown at " + std::string(AdPositionName(position)));

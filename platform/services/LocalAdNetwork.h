@@ -13,8 +13,11 @@ namespace Services {
 
 class AdOverlay;
 
-// A test advert network drawn by the game itself: a grey banner strip and a full-screen interstitial
-// overlay on a canvas above everything (`AdOverlay`, made in the current world when first needed).
+// The advert network of a desktop build. By default it has no fill: it initialises, but no banner is
+// ever shown and no interstitial is ever ready, so the game goes on as when no advert has loaded. With
+// `fill` (the option `--test-ads`) it shows test adverts drawn by the game itself: a grey banner strip
+// and a full-screen interstitial overlay on a canvas above everything (`AdOverlay`, made in the current
+// world when first needed).
 // It is initialised after `initSeconds`; an interstitial loads `loadSeconds` after initialisation and
 // after each close, and closes when tapped or after `interstitialSeconds` (a timeout counts as closed).
 // An interstitial asked for while none is ready is reported closed at once. Events reach the caller on
@@ -31,9 +34,17 @@ public:
         double interstitialSeconds = 5.0;
         ReadyPolicy readyPolicy = ReadyPolicy::Always;
         int everyNth = 3;
+        // Whether test adverts are served at all.
+        bool fill = false;
 
         // Every wait 0 s, for headless runs.
-        static Options Headless() { return {0.0, 0.0, 0.0, ReadyPolicy::Always, 3}; }
+        static Options Headless() { return {0.0, 0.0, 0.0, ReadyPolicy::Always, 3, false}; }
+        // The same with test adverts.
+        Options WithFill() const {
+            Options o = *this;
+            o.fill = true;
+            return o;
+        }
     };
 
     static constexpr std::string_view ConsentKey = "adsConsent";

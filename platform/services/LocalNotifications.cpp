@@ -1,11 +1,13 @@
 #include "platform/services/LocalNotifications.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/app/Application.h"
+#include "platform/app/Files.h"
+#include "platform/json/Reader.h"
 #include "platform/log/Log.h"
 
 namespace Services {
@@ -61,29 +63,20 @@ void LocalNotifications::Write() {
         list.push_back({{"id", e.identifier}, {"body", e.body}, {"time", e.time.ToIsoString()}});
     }
     const std::string text = nlohmann::json{{"notifications", list}}.dump(2);
-    std::error_code ec;
-    std::filesystem::create_directories(file_->parent_path(), ec);
-    const auto temp = std::filesystem::path(file_->string() + ".tmp");
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) {
-            Engine::Log::Warning("Could not write the notification schedule: " + file_->string());
-            return;
-        }
+    if (!Engine::Files::CreateFolder(file_->parent_path()) || !Engine::Files::WriteAtomic(*file_, text)) {
+        Engine::Log::Warning("Could not write the notification schedule: " + file_->string());
     }
-    std::filesystem::rename(temp, *file_, ec);
-    if (ec) Engine::Log::Warning("Could not write the notification schedule: " + file_->string());
 }
 
 std::optional<std::vector<LocalNotifications::Entry>> LocalNotifications::ReadSchedule(
     const std::filesystem::path& file) {
     std::vector<Entry> entries;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return entries;
+    const std::optional<std::string> text = Engine::Files::ReadText(file);
+    if (!text) return entries;
     try {
-        const auto doc = nlohmann::json::parse(in);
-        for (const auto& item : doc.at("notifications")) {
+        const std::optional<nlohmann::json> doc = Json::Reader::ParseSavedFile(*text);
+        if (!doc) throw std::runtime_error("does not parse");
+        for (const auto& item : doc->at("notifications")) {
             auto time = Engine::DateTime::ParseIso(item.at("time").get<std::string>());
             if (!time) throw std::runtime_error("bad time");
             entries.push_back({item.at("id").get<std::string>(), item.at("body").get<std::string>(), *time});

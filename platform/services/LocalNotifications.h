@@ -14,7 +14,7 @@
 namespace Services {
 
 // Notifications kept as a schedule: in memory and, with a file, in a JSON file rewritten atomically on
-// every change ({"notifications": [{"id", "body", "time"}]}, times local ISO). Nothing is ever shown.
+// every change, as the save is ({"notifications": [{"id", "body", "time"}]}, times local ISO). Nothing is ever shown.
 // A trigger interval of zero or less fails, as do the identifiers in `FailIds`.
 class LocalNotifications : public Notifications {
 public:

@@ -75,8 +75,10 @@ Engine::AsyncOp<bool> LocalRemoteConfig::FetchAsync(Engine::TimeSpan minimumCach
     Snapshot snap = Read();
     switch (snap.status) {
         case ReadStatus::Missing:
-            StoreFailedFetch(now);
-            return Engine::AsyncOp<bool>::FromException("the remote configuration service cannot be reached");
+            // No file is a service with nothing to say: no remote values, every default holds.
+            Engine::Log::Info("[RemoteConfig] no " + std::string(FileName) + " in " +
+                              FilePath().parent_path().string() + ": no remote values, using the built-in defaults");
+            break;
         case ReadStatus::Invalid:
             StoreFailedFetch(now);
             return Engine::AsyncOp<bool>::FromResult(false);

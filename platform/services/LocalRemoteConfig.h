@@ -11,7 +11,8 @@
 namespace Services {
 
 // The remote configuration served from a JSON object in a local file (key -> text, number or yes/no).
-// No file means the service is never reached: every fetch faults. A file that does not parse is
+// No file means no remote values: the fetch succeeds empty (an info line) and the defaults hold. A
+// file that does not parse is
 // logged, the fetch reports `Failure` and the values fetched before stay. Once fetched, the file is
 // watched: when its modification time or size changes it is read again and the changed keys go out
 // through `OnConfigUpdateListener` (on the main thread, from the world's input step).

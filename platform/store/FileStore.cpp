@@ -2,12 +2,13 @@
 
 #include <cmath>
 #include <limits>
-#include <variant>
-
 #include <nlohmann/json.hpp>
+#include <set>
+#include <variant>
 
 #include "platform/app/Application.h"
 #include "platform/app/Files.h"
+#include "platform/json/Reader.h"
 #include "platform/log/Log.h"
 #include "platform/text/Numbers.h"
 
@@ -21,14 +22,36 @@ struct Unreadable {
 };
 using Entry = std::variant<std::string, std::int32_t, bool, float, FloatMap, DateTimes, Unreadable>;
 
-template <typename T> constexpr const char* TypeTag();
-template <> constexpr const char* TypeTag<std::string>() { return "string"; }
-template <> constexpr const char* TypeTag<std::int32_t>() { return "int"; }
-template <> constexpr const char* TypeTag<bool>() { return "bool"; }
-template <> constexpr const char* TypeTag<float>() { return "float"; }
-template <> constexpr const char* TypeTag<FloatMap>() { return "floatMap"; }
-template <> constexpr const char* TypeTag<DateTimes>() { return "dateTimes"; }
-template <> constexpr const char* TypeTag<Unreadable>() { return "unreadable"; }
+template <typename T>
+constexpr const char* TypeTag();
+template <>
+constexpr const char* TypeTag<std::string>() {
+    return "string";
+}
+template <>
+constexpr const char* TypeTag<std::int32_t>() {
+    return "int";
+}
+template <>
+constexpr const char* TypeTag<bool>() {
+    return "bool";
+}
+template <>
+constexpr const char* TypeTag<float>() {
+    return "float";
+}
+template <>
+constexpr const char* TypeTag<FloatMap>() {
+    return "floatMap";
+}
+template <>
+constexpr const char* TypeTag<DateTimes>() {
+    return "dateTimes";
+}
+template <>
+constexpr const char* TypeTag<Unreadable>() {
+    return "unreadable";
+}
 
 const char* TagOf(const Entry& e) {
     return std::visit([](const auto& v) { return TypeTag<std::decay_t<decltype(v)>>(); }, e);
@@ -114,10 +137,10 @@ nlohmann::json EncodeEntry(const Entry& entry) {
 using Entries = std::map<std::string, Entry, std::less<>>;
 
 std::optional<Entries> DecodeFile(std::string_view text, const std::string& fileName) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return std::nullopt;
+    const std::optional<nlohmann::json> root = Json::Reader::ParseSavedFile(text);
+    if (!root || !root->is_object()) return std::nullopt;
     Entries entries;
-    for (const auto& [key, e] : root.items()) {
+    for (const auto& [key, e] : root->items()) {
         if (std::optional<Entry> entry = DecodeEntry(e)) {
             entries.emplace(key, std::move(*entry));
         } else {
@@ -148,10 +171,10 @@ std::string EncodeFile(const Entries& entries) {
 struct FileStore::Impl {
     std::filesystem::path folder;
     std::map<std::string, Entries, std::less<>> cache;  // by full path
+    std::set<std::string, std::less<>> refused;         // by full path: files that could not be read
+    std::set<std::string, std::less<>> warnedRefused;
 
-    std::filesystem::path Folder() const {
-        return folder.empty() ? Engine::Application::PersistentDataPath() : folder;
-    }
+    std::filesystem::path Folder() const { return folder.empty() ? Engine::Application::PersistentDataPath() : folder; }
 
     std::filesystem::path PathOf(std::string_view fileName) const {
         return Folder() / (std::string(fileName) + std::string(Extension));
@@ -171,33 +194,80 @@ struct FileStore::Impl {
         return false;
     }
 
-    // The file's entries from disk: empty when absent; a file that does not parse is set aside and the
-    // backup, when it parses, stands in for it.
-    Entries Load(std::string_view fileName) const {
+    enum class Read { Parsed, Absent, Unreadable, Corrupt };
+
+    // Only a file that was read and did not parse is corrupt; one that could not be read is left alone.
+    static Read ReadFile(const std::filesystem::path& path, Entries& entries) {
+        std::error_code error;
+        const std::optional<std::string> text = Engine::Files::ReadText(path, error);
+        if (!text) {
+            if (error == std::errc::no_such_file_or_directory) return Read::Absent;
+            Engine::Log::Error("[Store] cannot read " + path.filename().string() + ": " + error.message() +
+                               "; left as it is");
+            return Read::Unreadable;
+        }
+        std::optional<Entries> decoded = DecodeFile(*text, path.filename().string());
+        if (!decoded) return Read::Corrupt;
+        entries = std::move(*decoded);
+        return Read::Parsed;
+    }
+
+    // The file's entries from disk: empty when absent. A file that does not parse is set aside; when the
+    // file is missing then, the backup stands in for it and is written back at once, so the restore
+    // outlives a run that ends without saving. A file or backup that cannot be read keeps the file from
+    // being written in this run.
+    Entries Load(std::string_view fileName) {
         const std::filesystem::path path = PathOf(fileName);
         const std::string name = path.filename().string();
-        if (!Engine::Files::Exists(path)) return {};
-        if (std::optional<std::string> text = Engine::Files::ReadText(path)) {
-            if (std::optional<Entries> entries = DecodeFile(*text, name)) return std::move(*entries);
-        }
-        const std::optional<std::filesystem::path> aside = Engine::Files::SetAside(path, "corrupt");
-        Engine::Log::Error("[Store] save file " + name + " does not parse; kept aside as " +
-                           (aside ? aside->filename().string() : std::string("(could not move it)")));
-        const std::filesystem::path backup = BackupOf(path);
-        if (Engine::Files::Exists(backup)) {
-            if (std::optional<std::string> text = Engine::Files::ReadText(backup)) {
-                if (std::optional<Entries> entries = DecodeFile(*text, backup.filename().string())) {
-                    Engine::Log::Warning("[Store] " + name + " restored from its backup");
-                    return std::move(*entries);
+        Entries entries;
+        switch (ReadFile(path, entries)) {
+            case Read::Parsed:
+                return entries;
+            case Read::Unreadable:
+                Refuse(path);
+                return {};
+            case Read::Corrupt: {
+                const std::optional<std::filesystem::path> aside = Engine::Files::SetAside(path, "corrupt");
+                Engine::Log::Error("[Store] save file " + name + " does not parse; kept aside as " +
+                                   (aside ? aside->filename().string() : std::string("(could not move it)")));
+                if (!aside) {
+                    Refuse(path);
+                    return {};
                 }
+                break;
             }
-            Engine::Log::Error("[Store] backup of " + name + " does not parse either; starting empty");
+            case Read::Absent:
+                break;
+        }
+        const std::filesystem::path backup = BackupOf(path);
+        switch (ReadFile(backup, entries)) {
+            case Read::Parsed:
+                Engine::Log::Warning("[Store] " + name + " restored from its backup");
+                Write(fileName, entries);
+                return entries;
+            case Read::Unreadable:
+                Refuse(path);
+                return {};
+            case Read::Corrupt:
+                Engine::Log::Error("[Store] backup of " + name + " does not parse either; starting empty");
+                return {};
+            case Read::Absent:
+                return {};
         }
         return {};
     }
 
-    bool Write(std::string_view fileName, const Entries& entries) const {
+    void Refuse(const std::filesystem::path& path) { refused.insert(path.string()); }
+
+    bool Write(std::string_view fileName, const Entries& entries) {
         const std::filesystem::path path = PathOf(fileName);
+        if (refused.contains(path.string())) {
+            if (warnedRefused.insert(path.string()).second) {
+                Engine::Log::Error("[Store] " + path.filename().string() +
+                                   " could not be read; it is not written in this run, so that it is not lost");
+            }
+            return false;
+        }
         if (!Engine::Files::CreateFolder(path.parent_path()) ||
             !Engine::Files::WriteAtomic(path, EncodeFile(entries), BackupOf(path))) {
             Engine::Log::Error("[Store] cannot write " + path.string());
@@ -221,7 +291,7 @@ struct FileStore::Impl {
         return &*scratch;
     }
 
-    void Changed(const Settings& s, const Entries& entries) const {
+    void Changed(const Settings& s, const Entries& entries) {
         if (s.location == Location::File) Write(s.fileName, entries);
     }
 
@@ -298,7 +368,11 @@ bool FileStore::StoreCachedFile(std::string_view fileName) {
     return impl_->Write(fileName, it->second);
 }
 
-void FileStore::ClearCache() { impl_->cache.clear(); }
+void FileStore::ClearCache() {
+    impl_->cache.clear();
+    impl_->refused.clear();
+    impl_->warnedRefused.clear();
+}
 
 bool FileStore::FileExists(std::string_view fileName) const {
     return IsValidFileName(fileName) && Engine::Files::Exists(impl_->PathOf(fileName));

@@ -21,8 +21,11 @@ using FloatMap = std::map<std::string, float>;
 // with their type; floats are locale-free text and date-times local ISO text exact to the tick.
 //
 // Writing a file is atomic (temporary file, flush, rename, flush of the folder) and keeps the file it
-// replaces as "<name>.bak". A file that does not parse is set aside under a time-stamped name with an
-// error line, and the store goes on from the backup or empty; it is never overwritten silently.
+// replaces as "<name>.bak". A file that does not parse (nesting deeper than a few levels included) is
+// set aside under a time-stamped name with an error line; when the file is missing then, the store goes
+// on from the backup, written back at once, or empty. A file or backup that cannot be read (an I/O
+// error, a folder in its place) is left as it is with an error line, and the store does not write that
+// file in this run, so nothing is ever overwritten silently.
 // Reading a key that holds another type gives the default with a warning. Nothing here throws.
 // Main thread only.
 class FileStore {

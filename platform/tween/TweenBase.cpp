@@ -23,7 +23,7 @@ std::int64_t TweenBase::DurationTicks() const { return Engine::SecondsToTicks(du
 
 std::int64_t TweenBase::SpanTicks() const {
     if (loops < 0) return std::numeric_limits<std::int64_t>::max();
-    return DelayTicks() + DurationTicks() * loops;
+    return DelayTicks() + DurationTicks() * Runs();
 }
 
 void TweenBase::Goto(std::int64_t ticks) {
@@ -36,7 +36,7 @@ void TweenBase::Goto(std::int64_t ticks) {
     const std::int64_t durT = DurationTicks();
     const std::int64_t p = ticks - delayT;
     if (durT <= 0 || IsFinishedAt(ticks)) {
-        const bool backAtStart = loopType == LoopType::Yoyo && loops > 0 && loops % 2 == 0;
+        const bool backAtStart = loopType == LoopType::Yoyo && loops > 0 && Runs() % 2 == 0;
         const float f = backAtStart ? 0.0f : 1.0f;
         Apply(Evaluate(ease, f), f);
         return;

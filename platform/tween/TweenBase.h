@@ -15,7 +15,8 @@ namespace Tween {
 
 enum class LoopType { Restart, Yoyo };
 
-// One animation on the timeline: a delay, then `loops` runs of `duration` seconds (-1 loops: endless).
+// One animation on the timeline: a delay, then `loops` runs of `duration` seconds (-1 loops: endless;
+// 0 plays once, as 1 does, so a motion whose count was left at zero still animates).
 // Value tweens and sequences derive from it. Owned by the world's tween manager (and by a sequence it
 // is placed in); callers hold `Handle`s.
 class TweenBase {
@@ -48,6 +49,8 @@ public:
     bool IsFinishedAt(std::int64_t ticks) const { return loops >= 0 && ticks >= SpanTicks(); }
 
 protected:
+    // `loops` with 0 read as 1.
+    int Runs() const { return loops == 0 ? 1 : loops; }
     virtual void Begin() {}
     virtual void Apply(float easedFraction, float rawFraction) = 0;
     // A new loop of a restarting sequence.

@@ -27,12 +27,19 @@ struct NodeState {
 
 namespace {
 
+// An object marked for destroy is freed after the render step of its frame; it is not drawn in it.
+bool Doomed(const Engine::Object& o) {
+    for (const Engine::Object* p = &o; p; p = p->Parent())
+        if (p->IsDestroyRequested()) return true;
+    return false;
+}
+
 // Root canvases of the world in drawing order: sorting order, then hierarchy order.
 std::vector<Canvas*> RootCanvases(Engine::World& world) {
     std::vector<Canvas*> out;
     for (Engine::Object* root : world.Roots()) {
         for (Canvas* c : root->GetComponentsInChildren<Canvas>(false)) {
-            if (c->Enabled() && c->IsRootCanvas()) out.push_back(c);
+            if (c->Enabled() && c->IsRootCanvas() && !Doomed(c->GetObject())) out.push_back(c);
         }
     }
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
@@ -49,7 +56,7 @@ struct WorldItem {
 };
 
 void CollectWorld(Engine::Object& o, const Render::Transform2D& parent, std::vector<WorldItem>& out) {
-    if (!o.ActiveSelf() || o.GetComponent<Canvas>()) return;
+    if (!o.ActiveSelf() || o.IsDestroyRequested() || o.GetComponent<Canvas>()) return;
     const Render::Transform2D m = parent * ScreenGeometry::LocalMatrix(o);
     for (const auto& c : o.Components()) {
         if (!c->Enabled()) continue;
@@ -116,7 +123,7 @@ void SceneRenderer::BuildDisplayList(Engine::World& world, Render::DisplayList& 
 void SceneRenderer::AppendWorld(Engine::World& world, Render::DisplayList& out) {
     std::vector<Camera*> cameras;
     for (Camera* c : world.FindObjectsOfType<Camera>())
-        if (c->Enabled()) cameras.push_back(c);
+        if (c->Enabled() && !Doomed(c->GetObject())) cameras.push_back(c);
     if (cameras.empty()) return;
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
 
@@ -148,7 +155,7 @@ void SceneRenderer::AppendWorld(Engine::World& world, Render::DisplayList& out) 
 }
 
 void SceneRenderer::AppendCanvasNode(Engine::Object& o, const NodeState& parent, Render::DisplayList& out, bool isRoot) {
-    if (!o.ActiveSelf()) return;
+    if (!o.ActiveSelf() || o.IsDestroyRequested()) return;
     NodeState s{isRoot ? parent.m : parent.m * ScreenGeometry::LocalMatrix(o), parent.alpha};
     if (CanvasGroup* g = o.GetComponent<CanvasGroup>(); g && g->Enabled()) s.alpha *= g->Alpha();
 
@@ -182,7 +189,8 @@ void SceneRenderer::AppendCanvasNode(Engine::Object& o, const NodeState& parent,
         mask.kind = Render::CommandKind::PushMask;
         for (bool inverted : {false, true}) {
             bool any = false;
-            for (const auto& child : o.Children()) any = any || (child->ActiveSelf() && isCutout(*child) == inverted);
+            for (const auto& child : o.Children())
+                any = any || (child->ActiveSelf() && !child->IsDestroyRequested() && isCutout(*child) == inverted);
             if (!any) continue;
             mask.inverted = inverted;
             out.Add(mask);

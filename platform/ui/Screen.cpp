@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/engine/Barrier.h"
 #include "platform/engine/World.h"
 
 namespace UI {
@@ -22,6 +23,7 @@ State& S() {
 
 void Changed() {
     if (Engine::World* w = Engine::World::Current()) w->MarkDirty();
+    Engine::Barrier::Run(nullptr, "Screen.OnChanged", [] { Screen::OnChanged().Raise(); });
 }
 
 }  // namespace
@@ -44,13 +46,20 @@ Engine::Rect Screen::SafeArea() {
 }
 
 void Screen::SetSafeArea(Engine::Rect area) {
+    if (S().safeArea == area) return;
     S().safeArea = area;
     Changed();
 }
 
 void Screen::ClearSafeArea() {
+    if (!S().safeArea) return;
     S().safeArea.reset();
     Changed();
+}
+
+Engine::Event<>& Screen::OnChanged() {
+    static Engine::Event<> changed;
+    return changed;
 }
 
 }  // namespace UI

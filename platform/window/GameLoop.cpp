@@ -1,12 +1,13 @@
 #include "platform/window/GameLoop.h"
 
-#include "platform/app/Application.h"
-
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
+#include <optional>
 
+#include "platform/app/Application.h"
 #include "platform/audio/Mixer.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
@@ -34,6 +35,25 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+// Waits, frame by frame, for the options' start condition, then plays the script; the reason when either
+// fails.
+std::optional<std::string> PlayScript(Engine::World& world, Input::InputSystem& input, const RunOptions& options,
+                                      const std::function<void()>& step,
+                                      std::function<bool(const std::filesystem::path&)> screenshot) {
+    if (options.scriptReady) {
+        int waited = 0;
+        for (; !options.scriptReady() && waited < options.scriptReadyFrames; ++waited) step();
+        if (!options.scriptReady()) {
+            return options.script.string() + ": " + options.scriptReadyName + " did not come within " +
+                   std::to_string(options.scriptReadyFrames) + " frames";
+        }
+    }
+    ScriptRunner runner(world, input, step, std::move(screenshot));
+    const ScriptRunner::Result r = runner.RunFile(options.script);
+    if (!r.ok) return r.message;
+    return std::nullopt;
+}
+
 }  // namespace
 
 int GameLoop::Run(Engine::World& world, const RunOptions& options) {
@@ -54,12 +74,12 @@ int GameLoop::RunHeadless(Engine::World& world, const RunOptions& options) {
     Render::CairoRenderer renderer(&frame);
     auto input = Input::InputSystem::Install(world);
     auto scene = UI::SceneRenderer::Install(world, &renderer);
-    auto step = [&] { world.Step(world.FixedStepTicks()); };
+    const std::function<void()> step = [&] { world.Step(world.FixedStepTicks()); };
 
     if (!options.script.empty()) {
-        ScriptRunner runner(world, *input, step, [&](const std::filesystem::path& f) { return Save(frame, f); });
-        const ScriptRunner::Result r = runner.RunFile(options.script);
-        if (!r.ok) return Fail(r.message);
+        if (auto error = PlayScript(world, *input, options, step,
+                                    [&](const std::filesystem::path& f) { return Save(frame, f); }))
+            return Fail(*error);
     }
     for (int i = 0; i < options.frames; ++i) step();
     if (!options.screenshot.empty()) {
@@ -72,8 +92,7 @@ int GameLoop::RunHeadless(Engine::World& world, const RunOptions& options) {
 
 int GameLoop::RunWindowed(Engine::World& world, const RunOptions& options) {
     GameWindow window;
-    const auto [w, h] = options.size.value_or(std::pair<int, int>{540, 960});
-    if (auto error = window.Open(options.title, w, h)) {
+    if (auto error = window.Open(options.title, options.size)) {
         Engine::Log::Error(*error);
         std::cerr << "bulmaca: " << *error << "\n";
         return 2;
@@ -109,12 +128,16 @@ int GameLoop::RunWindowed(Engine::World& world, const RunOptions& options) {
 
     int code = 0;
     if (!options.script.empty()) {
-        ScriptRunner runner(world, *input, [&] { frame(true); },
-                            [&](const std::filesystem::path& f) { return Save(window.Target(), f); });
-        const ScriptRunner::Result r = runner.RunFile(options.script);
-        if (!r.ok) code = Fail(r.message);
+        const std::function<void()> fixedFrame = [&] { frame(true); };
+        if (auto error = PlayScript(world, *input, options, fixedFrame,
+                                    [&](const std::filesystem::path& f) { return Save(window.Target(), f); }))
+            code = Fail(*error);
     }
-    while (open && code == 0 && !(options.quitRequested && options.quitRequested())) frame(false);
+    // With a frame count the run ends after that many frames (after the script, if any).
+    for (int frames = 0; open && code == 0 && !(options.quitRequested && options.quitRequested()); ++frames) {
+        if (options.frames > 0 && frames >= options.frames) break;
+        frame(false);
+    }
     if (!options.screenshot.empty() && !Save(window.Target(), options.screenshot)) code = 1;
     scene->SetRenderer(nullptr);
     return code;

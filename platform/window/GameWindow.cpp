@@ -1,12 +1,11 @@
 #include "platform/window/GameWindow.h"
 
-#include "platform/app/Application.h"
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/app/Application.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/PointerDispatch.h"
@@ -29,7 +28,27 @@ GameWindow::~GameWindow() {
     }
 }
 
-std::optional<std::string> GameWindow::Open(const std::string& title, int width, int height) {
+namespace {
+
+constexpr int MinimumWidth = 180;
+constexpr int MinimumHeight = 320;
+// What the window manager adds around the window: SDL only knows it once the window is shown.
+constexpr int DecorationWidth = 16;
+constexpr int DecorationHeight = 48;
+
+}  // namespace
+
+std::pair<int, int> GameWindow::PortraitSizeFor(int usableWidth, int usableHeight) {
+    int height = std::max(usableHeight - DecorationHeight, MinimumHeight);
+    int width = height * 9 / 16;
+    if (width > usableWidth - DecorationWidth) {
+        width = std::max(usableWidth - DecorationWidth, MinimumWidth);
+        height = width * 16 / 9;
+    }
+    return {std::max(width, MinimumWidth), std::max(height, MinimumHeight)};
+}
+
+std::optional<std::string> GameWindow::Open(const std::string& title, std::optional<std::pair<int, int>> size) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -43,6 +62,13 @@ std::optional<std::string> GameWindow::Open(const std::string& title, int width,
         return "Cannot open the game window: no display could be opened (no X11 or Wayland display). "
                "Set DISPLAY, or run with --headless.";
     }
+    if (!size) {
+        SDL_Rect usable{0, 0, 540, 1024};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+            Engine::Log::Warning(std::string("The display's usable area is unknown: ") + SDL_GetError());
+        size = PortraitSizeFor(usable.w, usable.h);
+    }
+    const auto [width, height] = *size;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
@@ -50,7 +76,7 @@ std::optional<std::string> GameWindow::Open(const std::string& title, int width,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return msg;
     }
-    SDL_SetWindowMinimumSize(window_, 180, 320);
+    SDL_SetWindowMinimumSize(window_, MinimumWidth, MinimumHeight);
     SDL_StartTextInput();
     RefreshSurface();
     return std::nullopt;
@@ -73,7 +99,8 @@ void GameWindow::RefreshSurface() {
     direct_ = fmt == SDL_PIXELFORMAT_ARGB8888 || fmt == SDL_PIXELFORMAT_RGB888;
     if (direct_) {
         auto* base = static_cast<unsigned char*>(surface->pixels) + area_.y * surface->pitch + area_.x * 4;
-        target_ = Render::Bitmap::Wrap(reinterpret_cast<std::uint32_t*>(base), area_.width, area_.height, surface->pitch);
+        target_ =
+            Render::Bitmap::Wrap(reinterpret_cast<std::uint32_t*>(base), area_.width, area_.height, surface->pitch);
     } else {
         offscreen_ = Render::Bitmap(area_.width, area_.height);
         target_ = Render::Bitmap::Wrap(offscreen_.Pixels(), area_.width, area_.height, offscreen_.Stride());
@@ -88,9 +115,9 @@ void GameWindow::Present() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     if (!direct_ && !offscreen_.IsEmpty()) {
-        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(offscreen_.Pixels(), offscreen_.Width(),
-                                                              offscreen_.Height(), 32, offscreen_.Stride(),
-                                                              SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* src =
+            SDL_CreateRGBSurfaceWithFormatFrom(offscreen_.Pixels(), offscreen_.Width(), offscreen_.Height(), 32,
+                                               offscreen_.Stride(), SDL_PIXELFORMAT_ARGB8888);
         SDL_Rect dst{area_.x, area_.y, area_.width, area_.height};
         SDL_BlitSurface(src, nullptr, surface, &dst);
         SDL_FreeSurface(src);
@@ -196,7 +223,8 @@ void GameWindow::Handle(const SDL_Event& e, Input::InputSystem& input) {
         case SDL_TEXTINPUT:
             for (std::string& k : KeyMap::FromText(e.text.text)) input.Key(std::move(k));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/render/Bitmap.h"
 #include "platform/window/Letterbox.h"
@@ -29,8 +30,13 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // Opens the window at a size in window points; on failure gives a message that says why (no display).
-    std::optional<std::string> Open(const std::string& title, int width, int height);
+    // Opens the window at a size in window points, or without one at the largest 9:16 portrait size that
+    // fits the display's usable area with room for the window's decorations; on failure gives a message
+    // that says why (no display).
+    std::optional<std::string> Open(const std::string& title, std::optional<std::pair<int, int>> size);
+    // The largest 9:16 portrait size inside a usable area of that many points, less the room that
+    // decorations take (a title bar, borders); never below the window's minimum size.
+    static std::pair<int, int> PortraitSizeFor(int usableWidth, int usableHeight);
     bool IsOpen() const { return window_ != nullptr; }
 
     // Reads pending events into the input system; false once the window was asked to close.

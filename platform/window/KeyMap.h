@@ -18,6 +18,8 @@ public:
     static std::vector<std::string> FromText(std::string_view utf8);
     // A script's key: a bracketed control key as it is, anything else upper-cased with Turkish rules.
     static std::string FromScript(std::string_view key);
+    // One of the eight control strings.
+    static bool IsControlKey(std::string_view key);
 };
 
 }  // namespace Window

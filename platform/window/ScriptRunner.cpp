@@ -3,11 +3,14 @@
 #include <charconv>
 #include <fstream>
 #include <sstream>
+#include <variant>
 
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/ScreenGeometry.h"
 #include "platform/window/KeyMap.h"
+#include "platform/window/ScriptCommandRegistry.h"
+#include "platform/window/TextTargets.h"
 
 namespace Window {
 
@@ -54,7 +57,8 @@ ScriptRunner::Result ScriptRunner::Run(std::string_view text, std::string_view n
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++lineNo;
-        if (const std::size_t hash = line.find_first_not_of(" \t\r"); hash == std::string_view::npos || line[hash] == '#')
+        if (const std::size_t hash = line.find_first_not_of(" \t\r");
+            hash == std::string_view::npos || line[hash] == '#')
             continue;
         const auto words = Split(line);
         std::optional<std::string> error;
@@ -76,6 +80,10 @@ ScriptRunner::Result ScriptRunner::Run(std::string_view text, std::string_view n
 
 std::optional<std::string> ScriptRunner::Execute(const std::vector<std::string>& w) {
     const std::string& cmd = w[0];
+    if (const ScriptCommandRegistry::Command* command = ScriptCommandRegistry::Find(cmd)) {
+        ScriptCommandRegistry::Context context{*world_, *input_, stepFrame_};
+        return (*command)(context, std::vector<std::string>(w.begin() + 1, w.end()));
+    }
     auto needArgs = [&](std::size_t n) -> std::optional<std::string> {
         if (w.size() != n + 1) return "expects " + std::to_string(n) + (n == 1 ? " argument" : " arguments");
         return std::nullopt;
@@ -103,8 +111,30 @@ std::optional<std::string> ScriptRunner::Execute(const std::vector<std::string>&
     }
     if (cmd == "key") {
         if (auto e = needArgs(1)) return e;
-        input_->Key(KeyMap::FromScript(w[1]));
+        const std::string key = KeyMap::FromScript(w[1]);
+        if (!KeyMap::IsControlKey(key)) {
+            const auto& check = ScriptCommandRegistry::GetKeyCheck();
+            if (!check) return "not a control key, and no on-screen keyboard is known";
+            if (auto e = check(*world_, key)) return e;
+        }
+        input_->Key(key);
         stepFrame_();
+        return std::nullopt;
+    }
+    if (cmd == "tap-text") {
+        if (auto e = needArgs(1)) return e;
+        const auto target = TextTargets::TapTarget(*world_, w[1]);
+        if (const auto* error = std::get_if<std::string>(&target)) return *error;
+        const Engine::Vec2 p = std::get<TextTargets::Tap>(target).point;
+        input_->FingerDown(0, p);
+        stepFrame_();
+        input_->FingerUp(0, p, true);
+        stepFrame_();
+        return std::nullopt;
+    }
+    if (cmd == "expect-text") {
+        if (auto e = needArgs(1)) return e;
+        if (TextTargets::Find(*world_, w[1]).empty()) return "no active, visible label shows that text";
         return std::nullopt;
     }
     if (cmd == "back") {

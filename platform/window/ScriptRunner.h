@@ -22,13 +22,20 @@ namespace Window {
 //   frames N              run N frames
 //   tap "Menu/Screen/[Day]#2"   press and release at the centre of the object (the k-th same-named sibling
 //                         with #k), one frame each; the tap goes through hit testing like a finger's
-//   key X                 a key press (letters upper-cased with Turkish rules; "[backspace]" etc. as is)
+//   tap-text "TEXT"       press and release at the centre of the visible part of the topmost label that
+//                         shows TEXT, whose object or nearest ancestor takes taps; fails when the tap
+//                         would go to something else
+//   key X                 a key press (letters upper-cased with Turkish rules; "[backspace]" etc. as is);
+//                         fails unless X is a control key or, by the registered key check, a key of the
+//                         keyboard on screen
 //   back                  the back action
 //   screenshot FILE.png   writes the last drawn frame
 //   expect-active PATH    fails unless the object exists and is active in the hierarchy
+//   expect-text "TEXT"    fails unless an active, visible label shows exactly TEXT (markup removed)
 //   log-contains TEXT     fails unless a log line written since the script started contains TEXT
-// Paths and texts may be quoted (needed when they hold spaces). The first failing line stops the script;
-// its message names the file, the line and what was wrong.
+// Paths and texts may be quoted (needed when they hold spaces). Commands of ScriptCommandRegistry come
+// before these. The first failing line stops the script; its message names the file, the line and what
+// was wrong.
 class ScriptRunner {
 public:
     struct Result {

@@ -16,6 +16,8 @@ TEST(CommandLineTest, OptionsAndErrors) {
     EXPECT_EQ(c.run.safeArea->y, 40.0f);
     EXPECT_EQ(c.dataDir, "/tmp/x");
     EXPECT_EQ(c.run.script, "s.txt");
+    EXPECT_FALSE(c.testAds);
+    EXPECT_TRUE(App::CommandLine::Parse({"--test-ads"}).testAds);
 
     struct Bad {
         std::vector<std::string> args;

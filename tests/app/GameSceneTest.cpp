@@ -153,6 +153,7 @@ TEST(GameSceneTest, AnInterstitialThatNeverReportsItsClosingStillEndsInTheComple
     WorldOptions options;
     options.ads.readyPolicy = Services::LocalAdNetwork::ReadyPolicy::Always;
     options.ads.interstitialSeconds = 5.0;
+    options.ads.fill = true;
     GameWorld w(options);
     w.Open("tr_pp_1", "tr_pp_1-1");
     w.TypeAnswers();

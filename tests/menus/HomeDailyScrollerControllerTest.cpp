@@ -169,6 +169,30 @@ TEST(HomeDailyScrollerController, RebuildsAtMidnightAndSchedulesTheNext) {
     EXPECT_EQ(f.Views<HomeDailyCellViewFirstDay>()[0]->dayNameText->Text(), "11 Ocak Perşembe");
 }
 
+TEST(HomeDailyScrollerController, TheWallClockRebuildsAfterALongGapBetweenFrames) {
+    StripWorld f(DateTime(2024, 1, 10, 23, 59, 30));
+    f.Start();
+    // Asleep over midnight: hours pass on the wall clock, one frame of game time.
+    f.clock->Advance(Engine::TimeSpan::FromHours(8));
+    f.h.Frame();
+    EXPECT_TRUE(f.h.Log().Contains("Midnight task executed successfully."));
+    f.h.Frame();
+    EXPECT_EQ(f.Views<HomeDailyCellViewFirstDay>()[0]->dayNameText->Text(), "11 Ocak Perşembe");
+    // The game-time call of the old schedule does not rebuild a second time.
+    f.h.Seconds(31);
+    EXPECT_EQ(f.h.Log().Count("Midnight task executed successfully."), 1);
+}
+
+TEST(HomeDailyScrollerController, EnabledWithAStaleDateItRebuilds) {
+    StripWorld f(DateTime(2024, 1, 10, 22, 0, 0));
+    f.Start();
+    f.stripObject->SetActive(false);
+    f.Seconds(3 * 3600);
+    f.stripObject->SetActive(true);
+    f.h.Frame();
+    EXPECT_EQ(f.Views<HomeDailyCellViewFirstDay>()[0]->dayNameText->Text(), "11 Ocak Perşembe");
+}
+
 TEST(HomeDailyScrollerController, DisablingCancelsTheMidnightRebuild) {
     StripWorld f(DateTime(2024, 1, 10, 23, 59, 30));
     f.Start();

@@ -19,4 +19,27 @@ TEST(MonthSwitch, StepsBetweenAugust2023AndTheCurrentMonth) {
     EXPECT_EQ(f.Header(), "prev - today NİSAN 2024");
 }
 
+TEST(MonthSwitch, ANewDayOpensTodayAndANewMonth) {
+    ArchiveWorld f(DateTime(2024, 4, 30, 23, 59, 50), {});
+    f.clock->Advance(Engine::TimeSpan::FromHours(9));
+    f.monthSwitch->OnNewDay();
+    EXPECT_EQ(f.Header(), "prev - today MAYIS 2024");
+    bool found = false;
+    for (const auto& day : f.calendar->calendarDays) {
+        if (day->DayDate() != DateTime(2024, 5, 1)) continue;
+        found = true;
+        EXPECT_FALSE(day->isLocked);
+    }
+    EXPECT_TRUE(found);
+
+    // A calendar left on an earlier month stays there; the new month is one step on.
+    f.monthSwitch->PreviousMonth();
+    f.clock->Set(DateTime(2024, 6, 1, 0, 0, 1));
+    f.monthSwitch->OnNewDay();
+    EXPECT_EQ(f.Header(), "prev next - NİSAN 2024");
+    f.monthSwitch->NextMonth();
+    f.monthSwitch->NextMonth();
+    EXPECT_EQ(f.Header(), "prev - today HAZİRAN 2024");
+}
+
 }  // namespace

@@ -48,12 +48,37 @@ TEST(TimeLeftToNewDay, RunsThroughMidnightIntoTheNewDay) {
     EXPECT_EQ(f.text->Text(), "00:00:02");
     f.Second();
     EXPECT_EQ(f.text->Text(), "00:00:01");
-    f.Second();
-    // At midnight exactly the next day's whole span is left; no tick sees zero.
-    EXPECT_EQ(f.text->Text(), "00:00:00");
     EXPECT_EQ(f.midnights, 0);
     f.Second();
+    // At midnight exactly the next day's whole span is left: the new date, not a zero, is the sign.
+    EXPECT_EQ(f.midnights, 1);
+    f.Second();
     EXPECT_EQ(f.text->Text(), "23:59:59");
+    EXPECT_EQ(f.midnights, 1);
+}
+
+TEST(TimeLeftToNewDay, AFrameAfterALongGapSeesTheNewDayOnce) {
+    CountdownFixture f(DateTime(2024, 5, 31, 23, 59, 50));
+    f.object->SetActive(true);
+    // Asleep over midnight: the wall clock jumps nine hours while game time moves one frame.
+    f.clock->Advance(Engine::TimeSpan::FromHours(9));
+    f.h.Frame();
+    EXPECT_EQ(f.midnights, 1);
+    EXPECT_EQ(f.text->Text(), "15:00:10");
+    f.Second();
+    EXPECT_EQ(f.midnights, 1);
+}
+
+TEST(TimeLeftToNewDay, EnablingAfterMidnightPassedWhileInactiveRaisesIt) {
+    CountdownFixture f(DateTime(2024, 5, 6, 23, 0, 0));
+    f.object->SetActive(true);
+    f.object->SetActive(false);
+    f.clock->Advance(Engine::TimeSpan::FromHours(2));
+    f.h.Frame();
+    EXPECT_EQ(f.midnights, 0);
+    f.object->SetActive(true);
+    EXPECT_EQ(f.midnights, 1);
+    EXPECT_EQ(f.text->Text(), "23:00:00");
 }
 
 TEST(TimeLeftToNewDay, EndsWithItsObject) {

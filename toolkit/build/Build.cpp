@@ -67,7 +67,7 @@ UI::Image& Panel(Engine::Object& o, std::string_view styleKey, float cornerRadiu
 
 UI::Image& Icon(Engine::Object& o, std::string_view spritePath, std::string_view styleKey) {
     auto& image = o.AddComponent<UI::Image>();
-    image.SetSprite(TavTools::TavTheme::SpriteResource::Load(spritePath));
+    if (!spritePath.empty()) image.SetSprite(TavTools::TavTheme::SpriteResource::Load(spritePath));
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     if (!styleKey.empty()) Colour(o, styleKey);

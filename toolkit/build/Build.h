@@ -40,7 +40,8 @@ TavTools::TavTheme::UIColorLink& Colour(Engine::Object& o, std::string_view styl
 
 // A plain (optionally rounded) rectangle in the theme colour `styleKey` (none: white, left as it is).
 UI::Image& Panel(Engine::Object& o, std::string_view styleKey, float cornerRadius = 0.0f);
-// An SVG sprite from the resources ("Sprites/Menu/lock"), tinted by `styleKey` when one is given.
+// An SVG sprite from the resources ("Sprites/Menu/lock"; none: set later), tinted by `styleKey` when one
+// is given.
 UI::Image& Icon(Engine::Object& o, std::string_view spritePath, std::string_view styleKey = {});
 
 struct TextStyle {

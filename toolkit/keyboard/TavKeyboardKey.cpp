@@ -76,7 +76,12 @@ void TavKeyboardKey::UpdateWidth(float unit) {
         RectInsets::SetRight(buttonImageObj->Transform(), rightClickableOffset * unit + 4.0f);
     }
     rect.SetSize({keyWidth * unit, h});
-    if (labelTransform) labelTransform->Transform().SetSize({keyWidth * unit, h});
+    if (labelTransform) {
+        // Same size, centred on the visible button rather than on the whole touch area.
+        Engine::RectTransform& label = labelTransform->Transform();
+        label.SetSize({keyWidth * unit, h});
+        label.SetAnchoredX((leftClickableOffset - rightClickableOffset) * unit * 0.5f);
+    }
 }
 
 void TavKeyboardKey::SetDisabled(bool value) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/Object.h"
 #include "platform/log/Log.h"
 
 using Tarvel::OrinUI::GUIScreen;
@@ -45,6 +46,9 @@ void GUIStateManager::SetState(std::string name) {
     if (name == activeState) return;
     OnStateChanged.Raise();
     previousState = std::exchange(activeState, name);
+    // From here on the earlier change shows nothing more.
+    const std::uint64_t change = ++change_;
+    const ScreenList unshown = std::exchange(screensToShow_, {});
     // Kept apart from the fields, which listeners and screen events may change by setting a state.
     const std::string fromState = previousState;
     const int newIndex = IndexOfState(name);
@@ -57,9 +61,24 @@ void GUIStateManager::SetState(std::string name) {
         delta.screensToShow = states[static_cast<std::size_t>(newIndex)].screens;
     } else {
         delta = DiffScreens(previousIndex, newIndex);
+        // Shared with the old state but never shown by it: the new state shows them, in its own order.
+        ScreenList show;
+        for (const auto& r : states[static_cast<std::size_t>(newIndex)].screens) {
+            if (Contains(show, r.Get())) continue;
+            if (Contains(delta.screensToShow, r.Get()) || Contains(unshown, r.Get())) show.push_back(r);
+        }
+        delta.screensToShow = std::move(show);
+        // A screen that was never shown has nothing to hide.
+        ScreenList hide;
+        for (const auto& r : delta.screensToHide)
+            if (!(Contains(unshown, r.Get()) && r && !r->GetObject().ActiveSelf())) hide.push_back(r);
+        delta.screensToHide = std::move(hide);
     }
     const float wait = delta.screensToHide.empty() ? 0.0f : HideScreens(delta.screensToHide, name);
-    StartRoutine(ShowScreensRoutine(std::move(delta.screensToShow), wait, fromState));
+    // A listener or a hide event may have set another state meanwhile; that change shows its screens.
+    if (change != change_) return;
+    screensToShow_ = delta.screensToShow;
+    StartRoutine(ShowScreensRoutine(std::move(delta.screensToShow), wait, fromState, change));
 }
 
 void GUIStateManager::SetToPreviousState() { activeState = previousState; }
@@ -102,14 +121,20 @@ float GUIStateManager::HideScreens(const ScreenList& screens, const std::string&
 
 // Walks its own copy of the list and skips screens destroyed meanwhile: the states may be edited, and
 // screens destroyed, while it waits.
-Engine::Routine GUIStateManager::ShowScreensRoutine(ScreenList screens, float wait, std::string fromState) {
+// A later change of state ends it before its next screen.
+Engine::Routine GUIStateManager::ShowScreensRoutine(ScreenList screens, float wait, std::string fromState,
+                                                    std::uint64_t change) {
     if (wait > 0.0f) co_await Engine::Wait::Seconds(wait);
     for (const auto& ref : screens) {
+        if (change != change_) co_return;
         if (!ref) continue;
         co_await Engine::Wait::Seconds(ref->showDelay);
+        if (change != change_) co_return;
         GUIScreen* screen = ref.Get();
+        std::erase_if(screensToShow_, [screen](const auto& r) { return !r || r.Get() == screen; });
         if (!screen) continue;
         screen->Show(fromState);
         OnScreenActivated.Raise();
     }
+    if (change == change_) screensToShow_.clear();
 }

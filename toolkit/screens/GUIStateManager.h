@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,7 +17,8 @@
 // name with an ordered list of screens; names are compared exactly and mean nothing to the manager.
 // Setting a state leaves the screens both states list alone, hides at once the old state's other
 // screens, and shows the new state's other screens one per frame at the earliest, after the longest wait
-// a hidden screen asks for and each screen's own show delay. A change never cancels one under way.
+// a hidden screen asks for and each screen's own show delay. A later change ends the shows still due
+// of an earlier one; a screen it left unshown that the new state lists too is shown with the new state.
 class GUIStateManager : public Engine::Component {
     ENGINE_COMPONENT(GUIStateManager)
 public:
@@ -47,6 +49,8 @@ public:
 
     // Switches to the named state; returns at once, the screens follow over the next frames.
     void SetState(std::string name);
+    // Screens of the active state still waiting to be shown.
+    bool HasScreensToShow() const { return !screensToShow_.empty(); }
     // Only the name goes back: no event, no screen changes, `previousState` is kept.
     void SetToPreviousState();
     // Appends to the first state with this name; an unknown name or an empty screen is ignored.
@@ -68,8 +72,13 @@ private:
     int IndexOfState(std::string_view name) const;
     ScreenDelta DiffScreens(int previousIndex, int newIndex) const;
     float HideScreens(const ScreenList& screens, const std::string& newState);
-    Engine::Routine ShowScreensRoutine(ScreenList screens, float wait, std::string fromState);
+    Engine::Routine ShowScreensRoutine(ScreenList screens, float wait, std::string fromState, std::uint64_t change);
+    bool StillToShow(const Tarvel::OrinUI::GUIScreen* screen) const;
 
     // Only rejects repeated names; nothing reads it.
     std::map<std::string, std::string, std::less<>> stateRegistry_;
+    // Counts the changes of the name; a show routine of an older change stops before its next screen.
+    std::uint64_t change_ = 0;
+    // The screens the latest change has yet to show.
+    ScreenList screensToShow_;
 };

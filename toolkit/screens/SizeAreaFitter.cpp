@@ -18,7 +18,13 @@ float MarginPixels(const Engine::Ref<UI::Canvas>& canvas, float margin) {
 void SizeAreaFitter::OnEnable() {
     camera_ = GetObject().GetComponent<UI::Camera>();
     ApplySafeAreaView();
+    screenChanged_ = UI::Screen::OnChanged().Add([this] {
+        ApplySafeAreaView();
+        OnViewApplied.Raise();
+    });
 }
+
+void SizeAreaFitter::OnDisable() { screenChanged_.Remove(); }
 
 // Before creation a margin is scene data, which the first enabling applies.
 void SizeAreaFitter::ApplyIfCreated() {

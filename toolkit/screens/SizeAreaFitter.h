@@ -1,14 +1,16 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 
 // Confines the camera on its object to the screen's safe area minus margins that leave room for
 // interface panels. Each margin is in the units of its side's canvas and counts only when that canvas is
-// set. The viewport is set when the component is enabled, when a margin is set and on
-// ApplySafeAreaView; later changes of the screen or the safe area are not followed by themselves.
+// set. The viewport is set when the component is enabled, when a margin is set, on ApplySafeAreaView and,
+// while enabled, whenever the screen's size or safe area changes (a window resize); after that change
+// OnViewApplied lets the camera's size be fitted again inside the new viewport.
 class SizeAreaFitter : public Engine::Component {
     ENGINE_COMPONENT(SizeAreaFitter)
 public:
@@ -28,12 +30,16 @@ public:
 
     void ApplySafeAreaView();
 
+    // After the viewport was set again because the screen changed. Listeners hold a ScopedSubscription.
+    Engine::Event<> OnViewApplied;
+
     // Screen pixels per unit of the canvas (1 without one). A scaler that scales with the screen gives
     // the width or the height scale, never a blend.
     static float CanvasPixelScale(const UI::Canvas* canvas);
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void ApplyIfCreated();
@@ -43,4 +49,5 @@ private:
     float leftMargin_ = 0.0f;
     float rightMargin_ = 0.0f;
     Engine::Ref<UI::Camera> camera_;
+    Engine::ScopedSubscription screenChanged_;
 };

@@ -18,6 +18,7 @@ TransitionManager* Manager() {
 void SceneSwitch::OnStart() { GetObject().MarkPersistent(); }
 
 void SceneSwitch::OnUpdate() {
+    if (!debugKeys) return;
     const Input::InputSystem* input = Input::InputSystem::Current();
     if (!input) return;
     if (input->KeyDownThisFrame("S")) {

@@ -301,6 +301,18 @@ TEST_F(ActivePuzzleTest, NothingOfThePreviousPuzzleIsCarriedOver) {
     EXPECT_EQ(state.activePuzzleRevealWordLeft, 3);
 }
 
+TEST_F(ActivePuzzleTest, AnEmptyFlagsFieldReadsAsNoProgress) {
+    // Such a record was written when a save ran without a built grid; empty flags would stop every later
+    // save of the puzzle.
+    save.SavePuzzle("tr_pp_1", "tr_pp_1-1", ";2;1;0");
+    state.LoadActivePuzzle();
+    EXPECT_EQ(state.activePuzzleUserValues, "0");
+    EXPECT_EQ(state.activePuzzleRevealWordLeft, 2);
+    EXPECT_EQ(state.activePuzzleReveal5LettersLeft, 1);
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(f.harness.Log().Contains("[GameManager] empty cell flags in the record of: tr_pp_1-1"));
+}
+
 TEST_F(ActivePuzzleTest, APackIdFromTheSaveMustHaveTheStrictForm) {
     state.SetActivePackPuzzle("../../../tests/fixtures/content/Resources/Packs/tr_pp_9", "x-1");
     state.LoadActivePuzzle();

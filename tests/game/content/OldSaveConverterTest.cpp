@@ -86,6 +86,34 @@ TEST(OldSaveConverter, RunsTheConvertersNewerThanTheSaveInListOrder) {
     }
 }
 
+// Gives the last pack its progress, as the first version's converter does after its last save.
+class LastWriteConverter : public OldSaveConverterBase {
+    ENGINE_COMPONENT(LastWriteConverter)
+public:
+    std::string GetVersion() const override { return "1.1"; }
+    void UpdateSave(GameState&) override { SaveLoadManager::Instance()->SavePackProgress("tr_pp_2", 0.5f); }
+};
+
+TEST(OldSaveConverter, TheConvertedSaveIsOnDisk) {
+    ContentFixture f;
+    Engine::Application::SetVersion("1.2.1");
+    f.harness.World().RegisterScene("Intro", [](Engine::World&) {});
+    SaveLoadManager& save = f.AddManager();
+    save.SaveFileVersion("1.0");
+    GameState state;
+    Engine::Object& o = f.harness.World().CreateObject("OldSaveConverter");
+    auto& last = o.AddComponent<LastWriteConverter>();
+    auto& converter = o.AddComponent<OldSaveConverter>();
+    converter.gameState = &state;
+    converter.converters = {&last};
+    f.harness.Frames(2);
+
+    Store::FileStore disk(SaveLoadManager::FileStore().Folder());
+    const Store::Settings settings("userdata", Store::Location::File);
+    EXPECT_EQ(disk.GetString("fileVersion", "", settings), "1.1");
+    EXPECT_EQ(disk.GetFloatMap("pp", {}, settings), (Store::FloatMap{{"tr_pp_2", 0.5f}}));
+}
+
 TEST(OldSaveConverter, WithoutAGameStateNothingIsConvertedOrStored) {
     ContentFixture f;
     Engine::Application::SetVersion("1.2.1");

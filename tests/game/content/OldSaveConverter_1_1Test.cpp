@@ -81,8 +81,8 @@ TEST_F(OldSaveConverter11, ADamagedOldFileIsKeptAsideAndTheOthersConvert) {
 
 TEST_F(OldSaveConverter11, OldFilesStayWhenTheSaveCannotBeWritten) {
     f.InstallSave("v1_0");
-    // A folder where the save's temporary file would go makes every write fail.
-    std::filesystem::create_directories(f.DataFolder() / "userdata.sav.tmp" / "x");
+    // A folder where the save's backup would go makes every write fail.
+    std::filesystem::create_directories(f.DataFolder() / "userdata.sav.bak" / "x");
     Convert();
     EXPECT_EQ(f.harness.Log().Count("[OldSaveConverter_1_1] the save was not written; the old file stays: tr_pp_2"),
               1u);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/play/GridCameraController.h"
 #include "game/play/GridManager.h"
 #include "game/play/OrthoSizeFitter.h"
@@ -99,18 +102,81 @@ TEST(OrthoSizeFitterTest, CalculateOrthographicSize) {
     struct Case {
         float width, height, aspect, size;
     };
-    for (const Case& c :
-         {Case{15.5f, 10.5f, 0.45f, 5.25f}, Case{4.0f, 10.0f, 0.5f, 4.0f}, Case{2.0f, 2.0f, 1.0f, 1.0f}})
+    for (const Case& c : {Case{15.5f, 10.5f, 0.5f, 15.5f}, Case{4.0f, 10.0f, 0.5f, 5.0f}, Case{2.0f, 2.0f, 1.0f, 1.0f},
+                          Case{10.0f, 4.0f, 2.0f, 2.5f}})
         EXPECT_FLOAT_EQ(OrthoSizeFitter::CalculateOrthographicSize(c.width, c.height, c.aspect), c.size) << c.width;
 }
 
-TEST(OrthoSizeFitterTest, StartsFullyZoomedOutOverTheDragArea) {
+// Whether the whole drag area lands inside the camera's viewport on the screen.
+bool AreaInView(const CameraWorld& w) {
+    const Engine::Rect r = w.camera->PixelRect();
+    const float slack = 0.01f;
+    for (const Engine::Vec3 corner :
+         {Engine::Vec3{w.plane->MinX(), w.plane->MinY(), 0.0f}, Engine::Vec3{w.plane->MaxX(), w.plane->MaxY(), 0.0f}}) {
+        const Engine::Vec2 p = w.camera->WorldToScreenPoint(corner);
+        if (p.x < r.x - slack || p.x > r.x + r.width + slack || p.y < r.y - slack || p.y > r.y + r.height + slack)
+            return false;
+    }
+    return true;
+}
+
+TEST(OrthoSizeFitterTest, StartsFullyZoomedOutWithTheWholeAreaInsideTheViewport) {
+    // The viewport as the safe-area fitter leaves it: above the keyboard, wider than high; and the
+    // whole screen. The screen's own shape would cut the grid off in the first.
+    for (const Engine::Rect viewport : {Engine::Rect{0.0f, 0.4f, 1.0f, 0.5f}, Engine::Rect{0.0f, 0.0f, 1.0f, 1.0f}}) {
+        CameraWorld w;
+        UI::Screen::SetSize(540, 960);
+        w.camera->SetViewport(viewport);
+        w.grid->gridCols = 12;
+        w.grid->gridRows = 16;
+        w.grid->OnGridGenerated.Raise();
+        w.AddFitter();
+        w.harness.Frame();
+        SCOPED_TRACE(viewport.height);
+        EXPECT_TRUE(AreaInView(w));
+        EXPECT_FLOAT_EQ(w.pinch->MaxSize(), w.camera->OrthographicSize());
+        // Fitted: one side of the area meets the viewport's edges.
+        EXPECT_FLOAT_EQ(w.camera->OrthographicSize(), std::max(12.5f / (2.0f * w.camera->Aspect()), 16.5f * 0.5f));
+        EXPECT_FLOAT_EQ(w.camera->Position().x, 5.75f);
+        EXPECT_FLOAT_EQ(w.camera->Position().y, 7.75f);
+    }
+}
+
+TEST(GridCameraControllerTest, WithTheWholeGridInViewATapMovesNothing) {
     CameraWorld w;
     w.grid->OnGridGenerated.Raise();
     w.AddFitter();
     w.harness.Frame();
-    EXPECT_FLOAT_EQ(w.pinch->MaxSize(), 5.25f);
-    EXPECT_FLOAT_EQ(w.camera->OrthographicSize(), 5.25f);
+    const Engine::Vec3 start = w.camera->Position();
+    for (const Engine::Vec3 tile : {Engine::Vec3{0.25f, 0.25f, 0.0f}, Engine::Vec3{14.25f, 9.25f, 0.0f}}) {
+        w.grid->OnClickedTilePosition.Raise(tile);
+        w.harness.Seconds(0.6);
+        EXPECT_EQ(w.camera->Position(), start);
+        EXPECT_TRUE(AreaInView(w));
+    }
+}
+
+TEST(GridCameraControllerTest, ZoomedInATapBringsTheTileIntoViewAndKeepsTheViewInsideTheArea) {
+    CameraWorld w;
+    w.grid->OnGridGenerated.Raise();  // area x -0.5 to 15, y -0.5 to 10
+    w.controller->instantMove = true;
+    w.camera->SetOrthographicSize(2.0f);  // 1080 x 2400: the view is 1.8 wide, 4 high
+    struct Case {
+        Engine::Vec3 tile;
+        Engine::Vec3 camera;
+    };
+    for (const Case& c : {Case{{7.25f, 5.25f, 0.0f}, {7.25f, 5.25f, -10.0f}},     // centred
+                          Case{{0.25f, 0.25f, 0.0f}, {0.4f, 1.5f, -10.0f}},       // the lower-left corner
+                          Case{{14.25f, 9.25f, 0.0f}, {14.1f, 8.0f, -10.0f}}}) {  // the upper-right one
+        w.grid->OnClickedTilePosition.Raise(c.tile);
+        const Engine::Vec3 p = w.camera->Position();
+        EXPECT_NEAR(p.x, c.camera.x, 1e-4f) << c.tile.x;
+        EXPECT_NEAR(p.y, c.camera.y, 1e-4f) << c.tile.x;
+        EXPECT_EQ(p.z, -10.0f);
+        // The tile is in view.
+        EXPECT_LE(std::abs(c.tile.x - p.x), 0.9f - 0.5f + 1e-4f);
+        EXPECT_LE(std::abs(c.tile.y - p.y), 2.0f - 0.5f + 1e-4f);
+    }
 }
 
 TEST(OrthoSizeFitterTest, UnsetPlaneLeavesTheCameraAsItIs) {

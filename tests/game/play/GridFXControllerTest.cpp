@@ -45,8 +45,6 @@ using Counts = std::array<int, 5>;
 
 TEST(GridFXControllerTest, EachPlayEventPlaysItsOwnFeedback) {
     FxRig rig;
-    // The automatic move to the next word selects through a clue cell, which asks for the tap effect.
-    rig.f.autoNext.SetValue(false);
     ASSERT_TRUE(rig.f.Load(SmallPuzzle()));
     // Selecting the first word at the start is the grid's own move.
     EXPECT_EQ(rig.Counts(), (Counts{0, 0, 0, 0, 0}));
@@ -69,6 +67,21 @@ TEST(GridFXControllerTest, EachPlayEventPlaysItsOwnFeedback) {
     panel.OnClickBox(13);  // a box of the clue panel asks for the tap effect too
     EXPECT_EQ(rig.Counts(), (Counts{2, 5, 2, 1, 0}));
     EXPECT_TRUE(rig.f.harness.Log().Texts(Engine::LogLevel::Error).empty());
+}
+
+TEST(GridFXControllerTest, OnlyThePlayersTapsPlayTheTapFeedback) {
+    FxRig rig;
+    ASSERT_TRUE(rig.f.Load(SmallPuzzle()));
+    rig.f.Cell(8).clueTile->OnClickTop();  // the player's tap on a clue: the Right word 9-11
+    ASSERT_EQ(rig.f.grid->selectedCellIndex, 9);
+    EXPECT_EQ(rig.players[0]->PlayCount(), 1);
+
+    // Solving it moves on to the next word through a clue cell by itself: no tap sound, no haptic.
+    rig.f.Type("öüı");
+    rig.f.harness.Frames(3);
+    EXPECT_EQ(rig.players[3]->PlayCount(), 1);
+    EXPECT_NE(rig.f.grid->selectedCellIndex, 11);
+    EXPECT_EQ(rig.players[0]->PlayCount(), 1);
 }
 
 TEST(GridFXControllerTest, ThePuzzleSolvedFeedbackPlaysOnlyWhenCalled) {

@@ -185,15 +185,26 @@ TEST(GridSelectionTest, ClueTapsSelectTheFirstOpenCellOfTheirWord) {
         {2, false, 6, D::Down}, {8, true, 9, D::Right},  {8, false, 12, D::Right},
     };
     for (const Case& c : cases) {
-        PlayFixture f;
-        ASSERT_TRUE(f.Load(SmallPuzzle(), "0", false));
-        EventLog events(*f.grid);
-        const bool selected = c.top ? f.grid->SelectTopClueWord(c.clue, true, true, false)
-                                    : f.grid->SelectBottomClueWord(c.clue, true, true, false);
-        EXPECT_TRUE(selected);
-        EXPECT_EQ(f.grid->selectedCellIndex, c.cell) << c.clue << c.top;
-        EXPECT_EQ(f.grid->selectedDirection, c.direction) << c.clue << c.top;
-        EXPECT_EQ(events.events, (std::vector<std::string>{"tap fx", "selected " + std::to_string(c.cell)}));
+        {
+            PlayFixture f;
+            ASSERT_TRUE(f.Load(SmallPuzzle(), "0", false));
+            EventLog events(*f.grid);
+            const bool selected = c.top ? f.grid->SelectTopClueWord(c.clue, true, true, false)
+                                        : f.grid->SelectBottomClueWord(c.clue, true, true, false);
+            EXPECT_TRUE(selected);
+            EXPECT_EQ(f.grid->selectedCellIndex, c.cell) << c.clue << c.top;
+            EXPECT_EQ(f.grid->selectedDirection, c.direction) << c.clue << c.top;
+            // The grid's own call is no tap: no tap effect.
+            EXPECT_EQ(events.events, (std::vector<std::string>{"selected " + std::to_string(c.cell)}));
+        }
+        // The player's tap on the tile selects the same, with the tap effect.
+        PlayFixture tapped;
+        ASSERT_TRUE(tapped.Load(SmallPuzzle(), "0", false));
+        EventLog tapEvents(*tapped.grid);
+        Crossword::ClueTile& tile = *tapped.Cell(c.clue).clueTile;
+        c.top ? tile.OnClickTop() : tile.OnClickBottom();
+        EXPECT_EQ(tapped.grid->selectedCellIndex, c.cell) << c.clue << c.top;
+        EXPECT_EQ(tapEvents.events, (std::vector<std::string>{"tap fx", "selected " + std::to_string(c.cell)}));
     }
     PlayFixture f;
     ASSERT_TRUE(f.Load(SmallPuzzle()));

@@ -51,7 +51,8 @@ struct GameRig {
         Services::Backend::SetCurrent(nullptr);
     }
 
-    InGameManager& Start(std::string_view packId, std::string_view puzzleId) {
+    // With `start` false the scene is built but has not run its first frame.
+    InGameManager& Start(std::string_view packId, std::string_view puzzleId, bool start = true) {
         state->SetActivePackPuzzle(packId, puzzleId);
         state->SetContinuePuzzle(packId, puzzleId);
         Engine::World& world = f.harness.World();
@@ -71,7 +72,7 @@ struct GameRig {
         manager->keyboardManager = keyboards;
         manager->gameMode = startMode;
         world.EndBuild();
-        f.harness.Frame();
+        if (start) f.harness.Frame();
         return *manager;
     }
 
@@ -213,6 +214,65 @@ TEST(InGameManagerSave, PauseSavesTheEnteredLettersToDisk) {
     }
     Engine::Application::RaisePause();
     EXPECT_NE(rig.SaveFileText().find("uv;tr_pp_1-1"), std::string::npos);
+    EXPECT_GT(rig.save->LoadPuzzleProgress("tr_pp_1", "1"), 0.0f);
+}
+
+TEST(InGameManagerSave, AnEmptyTwoByteLetterShiftsNoFlag) {
+    // The first shipped puzzle of the first pack with a letter of two bytes that has a letter cell after it.
+    for (int number = 1; number <= 20; ++number) {
+        GameRig rig;
+        rig.Start("tr_pp_1", "tr_pp_1-" + std::to_string(number));
+        Crossword::GridManager& grid = *rig.f.grid;
+        if (!grid.isGridGenerated) break;
+        std::vector<int> letters;
+        for (int i = 0; i < grid.grid->CellCount(); ++i)
+            if (rig.f.Cell(i).cellType == Crossword::CellType::Blank) letters.push_back(i);
+        const auto wide = std::find_if(letters.begin(), letters.end() - 1, [&](int i) {
+            return rig.f.Cell(i).correctValue && rig.f.Cell(i).correctValue->size() > 1;
+        });
+        if (wide == letters.end() - 1) continue;
+        SCOPED_TRACE(rig.state->activePuzzleId);
+
+        // Every letter right but that one, which stays empty.
+        for (int i : letters) rig.f.Cell(i).SetUserValue(i == *wide ? "" : *rig.f.Cell(i).correctValue);
+        Engine::Application::RaisePause();
+        const std::size_t n = letters.size();
+        EXPECT_FLOAT_EQ(rig.save->LoadPuzzleProgress("tr_pp_1", std::to_string(number)),
+                        static_cast<float>(n - 1) / static_cast<float>(n));
+
+        // Restored from the record, every letter but the empty one comes back.
+        for (int i : letters) rig.f.Cell(i).SetUserValue("");
+        rig.state->LoadActivePuzzle();
+        grid.userValues = rig.state->activePuzzleUserValues;
+        grid.LoadState();
+        for (int i : letters) EXPECT_EQ(rig.f.Letter(i), i == *wide ? "" : *rig.f.Cell(i).correctValue) << i;
+        return;
+    }
+    FAIL() << "no shipped puzzle of tr_pp_1 has a two-byte letter before another letter cell";
+}
+
+TEST(InGameManagerSave, NoGridNoRecordAndAnEmptyRecordBlocksNothing) {
+    GameRig rig;
+    // What the previous puzzle of the run left; the scene is paused before its start built the grid.
+    rig.state->activePuzzleUserValues = "0";
+    rig.Start("tr_pp_1", "tr_pp_1-1", false);
+    Engine::Application::RaisePause();
+    EXPECT_EQ(rig.save->LoadPuzzleData("tr_pp_1-1", 3, 3), "0;3;3");
+
+    // A record with empty flags, as such a save used to write, does not stop the saves that follow.
+    rig.save->SavePuzzle("tr_pp_1", "tr_pp_1-1", ";3;3;0");
+    rig.f.harness.Frame();
+    ASSERT_TRUE(rig.f.grid->isGridGenerated);
+    for (int i = 0; i < rig.f.grid->grid->CellCount(); ++i) {
+        Crossword::GridCell& cell = rig.f.Cell(i);
+        if (cell.correctValue) {
+            cell.SetUserValue(cell.correctValue);
+            break;
+        }
+    }
+    Engine::Application::RaisePause();
+    const std::string record = rig.save->LoadPuzzleData("tr_pp_1-1", 3, 3);
+    EXPECT_NE(record.substr(0, record.find(';')), "") << record;
     EXPECT_GT(rig.save->LoadPuzzleProgress("tr_pp_1", "1"), 0.0f);
 }
 

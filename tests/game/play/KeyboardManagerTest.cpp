@@ -247,12 +247,43 @@ TEST(KeyboardSelectManagerTest, FirstStartBuildsButtonsOfItsLanguageAndHighlight
     EXPECT_EQ(w.Styles(), (std::vector<std::string>{Selected, Normal, Normal}));
 }
 
-TEST(KeyboardSelectManagerTest, StoredChoiceIsHighlightedButDoesNotPickTheKeyboard) {
+TEST(KeyboardSelectManagerTest, StoredChoiceIsHighlightedAndKeptInTheSharedVariable) {
     KeyboardSelectWorld w;
     Engine::Preferences::SetString("keyboardLayout", "tr_f");
     w.harness.Frame();
     EXPECT_EQ(w.Styles(), (std::vector<std::string>{Normal, Selected, Normal}));
+    EXPECT_EQ(w.variable->Value(), "tr_f");
+    EXPECT_EQ(w.ShownLayout(), "tr_f");
+}
+
+TEST(KeyboardSelectManagerTest, AStoredIdNoKeyboardHasLeavesTheVariable) {
+    KeyboardSelectWorld w;
+    Engine::Preferences::SetString("keyboardLayout", "tr_gone");
+    w.harness.Frame();
+    EXPECT_EQ(w.variable->Value(), "tr_q_compact");
     EXPECT_EQ(w.ShownLayout(), "tr_q_compact");
+}
+
+TEST(KeyboardSelectManagerTest, TheChoiceReachesTheNextGameSceneOfTheRun) {
+    KeyboardSelectWorld w;
+    w.harness.Frame();
+    w.select->keyboardButtons[2]->OnClick();
+    // One build for the press: writing the variable does not build it again.
+    EXPECT_EQ(w.changes, (std::vector<std::string>{"tr_q_compact", "tr_abc"}));
+    EXPECT_EQ(w.variable->Value(), "tr_abc");
+
+    // The next game scene: a new keyboard manager on the run's shared variable.
+    w.harness.World().Destroy(w.manager->GetObject());
+    w.harness.World().Destroy(w.select->GetObject());
+    w.harness.Frame();
+    w.keyboard->keyboardLayout = nullptr;
+    auto& next = w.harness.World().CreateObject("KeyboardManager").AddComponent<KeyboardManager>();
+    next.keyboard = w.keyboard;
+    next.selectedKeyboardLayout = w.variable;
+    for (const auto& layout : KeyboardLayout::LoadFolder())
+        next.keyboards.push_back({"tr", layout->layoutId, layout->layoutTitle, "klavye", layout});
+    w.harness.Frame();
+    EXPECT_EQ(w.ShownLayout(), "tr_abc");
 }
 
 TEST(KeyboardSelectManagerTest, ButtonShowsItsKeyboardStoresItAndMovesTheHighlight) {
@@ -262,7 +293,7 @@ TEST(KeyboardSelectManagerTest, ButtonShowsItsKeyboardStoresItAndMovesTheHighlig
     EXPECT_EQ(w.ShownLayout(), "tr_abc");
     EXPECT_EQ(w.changes.back(), "tr_abc");
     EXPECT_EQ(Engine::Preferences::GetString("keyboardLayout"), "tr_abc");
-    EXPECT_EQ(w.variable->Value(), "tr_q_compact");
+    EXPECT_EQ(w.variable->Value(), "tr_abc");
     // The highlight follows at the end of the frame.
     EXPECT_EQ(w.Styles()[2], Normal);
     w.harness.Frame();

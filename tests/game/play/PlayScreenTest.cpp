@@ -38,9 +38,12 @@ std::string SavedFlags(const GridManager& grid) {
 }
 
 TEST(PlayScreenTest, TheCameraShowsTheGridCentredBetweenTheTopBarAndThePanelInsideTheSafeArea) {
-    UI::Screen::SetSafeArea({0.0f, 60.0f, 1080.0f, 1920.0f - 60.0f - 90.0f});
+    // Kept for the whole test: the fitters follow a change of the safe area.
+    struct SafeArea {
+        SafeArea() { UI::Screen::SetSafeArea({0.0f, 60.0f, 1080.0f, 1920.0f - 60.0f - 90.0f}); }
+        ~SafeArea() { UI::Screen::ClearSafeArea(); }
+    } safeArea;
     PlayScreenWorld w(ShippedPuzzle("tr_daily_db", "tr_daily_db-22"));
-    UI::Screen::ClearSafeArea();
     const GridManager& grid = w.Grid();
     ASSERT_TRUE(grid.isGridGenerated);
     const UI::Camera& camera = *w.screen.camera;

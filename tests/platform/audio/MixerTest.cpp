@@ -1,8 +1,7 @@
-#include "platform/audio/Mixer.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Mixer.h"
 #include "platform/audio/SilentBackend.h"
 #include "tests/support/Harness.h"
 
@@ -37,7 +36,8 @@ TEST(Mixer, MuteRestoresThePreMuteVolumeAndReachesPlayingSounds) {
     EXPECT_FLOAT_EQ(m.EffectiveVolume(Audio::Channel::Music), 0.0f);
     m.Unmute(Audio::Channel::Music);
     EXPECT_FLOAT_EQ(m.Volume(Audio::Channel::Music), 0.5f);
-    EXPECT_EQ(f.backend->Calls(), (std::vector<std::string>{"play 1 menu music 0.5 loop", "volume 1 0", "volume 1 0.5"}));
+    EXPECT_EQ(f.backend->Calls(),
+              (std::vector<std::string>{"play 1 menu music 0.5 loop", "volume 1 0", "volume 1 0.5"}));
 }
 
 TEST(AudioSource, PauseResumesAndRewindStartsOver) {
@@ -68,6 +68,22 @@ TEST(AudioSource, WithoutAClipNothingPlays) {
     source.Play();
     source.PlayOneShot(nullptr);
     EXPECT_TRUE(f.backend->Calls().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Mixer, OpeningTheDeviceLeavesNoSoundLibraryLinesOnStderr) {
+    TestSupport::Harness h;
+    testing::internal::CaptureStderr();
+    const bool opened = Audio::Mixer::Instance().OpenDevice();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    Audio::Mixer::Instance().UseBackend(std::make_unique<Audio::SilentBackend>());
+    EXPECT_EQ(errors.find("ALSA lib"), std::string::npos) << errors;
+    if (!opened) {
+        EXPECT_EQ(h.Log().Texts(Engine::LogLevel::Warning).size(), 1U);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,19 +86,44 @@ TEST(CopyTest, TemplatesBuildUnderTheParent) {
 TEST(EventTest, RaiseCallsASnapshotInAddOrder) {
     Engine::Event<int> ev;
     std::vector<std::string> calls;
-    Engine::Subscription second;
     ev.Add([&](int v) {
         calls.push_back("a" + std::to_string(v));
-        second.Remove();  // still called: the raise iterates a snapshot
-        ev.Add([&](int) { calls.push_back("late"); });
+        ev.Add([&](int) { calls.push_back("late"); });  // not in the raise in progress
         if (v == 1) ev.Raise(2);
     });
-    second = ev.Add([&](int v) {
+    ev.Add([&](int v) {
         calls.push_back("b" + std::to_string(v));
         return true;  // ignored
     });
     ev.Raise(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "late", "b1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "b2", "late", "b1"}));
+}
+
+// An earlier handler that destroys a later listener's owner must not leave that listener to run on a
+// dead object, in this raise or in a nested one.
+TEST(EventTest, ListenerRemovedDuringARaiseIsNotCalledAgain) {
+    struct Listener {
+        std::vector<std::string>* calls;
+        Engine::ScopedSubscription sub;
+    };
+    Engine::Event<int> ev;
+    std::vector<std::string> calls;
+    auto owner = std::make_unique<Listener>(Listener{&calls, {}});
+    ev.Add([&](int v) {
+        calls.push_back("a" + std::to_string(v));
+        owner.reset();
+        if (v == 1) ev.Raise(2);
+    });
+    owner->sub = ev.Add([l = owner.get()](int v) { l->calls->push_back("b" + std::to_string(v)); });
+    ev.Add([&](int v) { calls.push_back("c" + std::to_string(v)); });
+    ev.Add([&](int v) {
+        if (v == 1) ev.Clear();
+    });
+    ev.Add([&](int v) { calls.push_back("e" + std::to_string(v)); });
+    ev.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "c2", "e2", "c1"}));
+    ev.Raise(3);
+    EXPECT_EQ(calls.size(), 5u) << "Clear removed every listener";
 }
 
 TEST(EventTest, ScopedSubscriptionRemovesItselfAndNoReplay) {

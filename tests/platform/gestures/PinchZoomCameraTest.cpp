@@ -1,7 +1,6 @@
-#include "platform/gestures/PinchZoomCamera.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/gestures/PinchZoomCamera.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
@@ -56,8 +55,9 @@ TEST(PinchZoomCamera, TwoFingersZoomFromTheDistanceWhenTheSecondLandsWithinLimit
     EXPECT_NEAR(f.camera->Position().x, 5.0f, 1e-4f);  // zoomed about the fingers' midpoint, the centre
 }
 
-TEST(PinchZoomCamera, PlaneClampsTheCentreAndDisabledCameraStays) {
+TEST(PinchZoomCamera, PlaneKeepsTheWholeViewInsideAndDisabledCameraStays) {
     CameraFixture f;
+    // The view is 5 units wide: its centre may go from 2 to 3.
     f.plane->SetClampX(true);
     f.plane->SetMinX(-0.5f);
     f.plane->SetMaxX(5.5f);
@@ -66,7 +66,7 @@ TEST(PinchZoomCamera, PlaneClampsTheCentreAndDisabledCameraStays) {
     f.h.Frame();
     f.input->FingerMove(0, {0, 1000});
     f.h.Frame();
-    EXPECT_FLOAT_EQ(f.camera->Position().x, 5.5f);
+    EXPECT_FLOAT_EQ(f.camera->Position().x, 3.0f);
     f.input->FingerUp(0, {0, 1000});
     f.h.Frame();
 
@@ -75,7 +75,18 @@ TEST(PinchZoomCamera, PlaneClampsTheCentreAndDisabledCameraStays) {
     f.h.Frame();
     f.input->FingerMove(0, {900, 1000});
     f.h.Frame();
-    EXPECT_FLOAT_EQ(f.camera->Position().x, 5.5f);
+    EXPECT_FLOAT_EQ(f.camera->Position().x, 3.0f);
+    f.input->FingerUp(0, {900, 1000});
+    f.h.Frame();
+
+    // A plane narrower than the view: the view stays centred on it.
+    f.pinch->SetEnabled(true);
+    f.plane->SetMaxX(3.5f);
+    f.input->FingerDown(0, {500, 1000});
+    f.h.Frame();
+    f.input->FingerMove(0, {100, 1000});
+    f.h.Frame();
+    EXPECT_FLOAT_EQ(f.camera->Position().x, 1.5f);
 }
 
 TEST(DragLimitPlane, ClampsOnlyTheSwitchedAxes) {

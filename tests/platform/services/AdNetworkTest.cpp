@@ -17,7 +17,7 @@ using Services::AdSize;
 using Services::LocalAdNetwork;
 
 struct AdFixture {
-    explicit AdFixture(LocalAdNetwork::Options options = LocalAdNetwork::Options::Headless())
+    explicit AdFixture(LocalAdNetwork::Options options = LocalAdNetwork::Options::Headless().WithFill())
         : network(std::make_shared<LocalAdNetwork>(options)) {
         UI::Screen::SetSize(1080, 1920);
         network->Initialize([this] { ++initialized; });
@@ -60,6 +60,23 @@ TEST(LocalAdNetwork, HeadlessInitialisesAndLoadsWithinAFewFrames) {
     EXPECT_EQ(f.initialized, 1);
 }
 
+TEST(LocalAdNetwork, WithoutFillItIsReadyButServesNothing) {
+    for (const auto& options : {LocalAdNetwork::Options::Headless(), LocalAdNetwork::Options{}}) {
+        AdFixture f(options);
+        f.h.Frames(3);
+        EXPECT_EQ(f.initialized, 1);
+        f.network->ShowBanner(AdPosition::Top, AdSize::Adaptive);
+        f.h.Seconds(3.0);
+        EXPECT_EQ(f.network->BannerPosition(), std::nullopt);
+        EXPECT_FALSE(f.network->IsInterstitialReady());
+        f.network->ShowInterstitial([&] { ++f.closed; });
+        f.h.Frame();
+        EXPECT_EQ(f.closed, 1);
+        EXPECT_EQ(f.Overlay(), nullptr);
+        EXPECT_TRUE(f.h.Log().Contains("[Ads] no advert fill on this desktop (--test-ads shows test adverts)"));
+    }
+}
+
 TEST(LocalAdNetwork, BannerStripMovesBetweenTopAndBottomAndHides) {
     AdFixture f;
     f.h.Frames(2);
@@ -100,7 +117,7 @@ TEST(LocalAdNetwork, InterstitialClosesOnceAndLoadsAgain) {
 }
 
 TEST(LocalAdNetwork, InterstitialThatIsNotLoadedStillReportsClosing) {
-    LocalAdNetwork::Options never = LocalAdNetwork::Options::Headless();
+    LocalAdNetwork::Options never = LocalAdNetwork::Options::Headless().WithFill();
     never.readyPolicy = LocalAdNetwork::ReadyPolicy::Never;
     AdFixture f(never);
     f.h.Frames(3);
@@ -112,7 +129,7 @@ TEST(LocalAdNetwork, InterstitialThatIsNotLoadedStillReportsClosing) {
 }
 
 TEST(LocalAdNetwork, EveryNthPolicyAnswersYesOnEveryNthQuestion) {
-    LocalAdNetwork::Options nth = LocalAdNetwork::Options::Headless();
+    LocalAdNetwork::Options nth = LocalAdNetwork::Options::Headless().WithFill();
     nth.readyPolicy = LocalAdNetwork::ReadyPolicy::EveryNth;
     nth.everyNth = 3;
     AdFixture f(nth);
@@ -124,6 +141,7 @@ TEST(LocalAdNetwork, EveryNthPolicyAnswersYesOnEveryNthQuestion) {
 
 TEST(LocalAdNetwork, WindowTimingsLoadAfterTheDelayAndATapOrTheTimeoutCloses) {
     LocalAdNetwork::Options window;  // 0.5 s to initialise, 2 s to load, 5 s on screen
+    window.fill = true;
     AdFixture f(window);
     auto input = Input::InputSystem::Install(f.h.World());
     f.h.Seconds(0.45);

@@ -1,10 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/services/SystemLinks.h"
+#include "tests/platform/app/TempFolder.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -37,6 +41,27 @@ TEST(LinksTest, HeadlessOnlyLogsAndRefusesOthers) {
     EXPECT_TRUE(h.Log().ContainsPart("Refused to open"));
 }
 
+TEST(LinksTest, TheOpenerIsNotWaitedForAndIsReaped) {
+    TestSupport::Harness h;
+    TempFolder tmp;
+    const std::string fifo = (tmp.path / "go").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // An opener that ends only when the test lets it: it reads a line from the fifo (its $0).
+    Services::SystemLinks links(false, {"/bin/sh", "-c", "read line < \"$0\"", fifo});
+    EXPECT_TRUE(links.OpenUrl("https://example.org/a b"));
+    EXPECT_EQ(links.RunningOpeners(), 1);
+    const int fd = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::write(fd, "\n", 1), 1);
+    ::close(fd);
+    links.WaitForOpeners();
+    EXPECT_EQ(links.RunningOpeners(), 0);
+
+    Services::SystemLinks missing(false, {"/nonexistent/opener"});
+    EXPECT_FALSE(missing.OpenUrl("https://example.org"));
+    EXPECT_TRUE(h.Log().Contains("Could not start /nonexistent/opener for: https://example.org"));
+}
+
 TEST(LinksTest, ShareSheetKeepsOnlyHttpsLinksAndCallsBackOnce) {
     TestSupport::Harness h;
     Services::Links::SetCurrent(std::make_shared<Services::SystemLinks>(true));
@@ -53,6 +78,23 @@ TEST(LinksTest, ShareSheetKeepsOnlyHttpsLinksAndCallsBackOnce) {
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(h.Log().Contains("Share: metin https://example.org/indir"));
     Services::Links::SetCurrent(nullptr);
+}
+
+TEST(LinksTest, ShareInTheWindowCopiesTheTextAndLinkToTheClipboard) {
+    TestSupport::Harness h;
+    Services::SystemLinks links(false);
+    std::string copied;
+    bool works = true;
+    links.SetClipboard([&](std::string_view text) {
+        copied = text;
+        return works;
+    });
+    EXPECT_EQ(links.Share("Bulmaca çöz:", "https://example.org/indir"), Services::ShareResultCode::Completed);
+    EXPECT_EQ(copied, "Bulmaca çöz: https://example.org/indir");
+    EXPECT_TRUE(h.Log().Contains("Share: copied to the clipboard"));
+    works = false;
+    EXPECT_EQ(links.Share("metin", ""), Services::ShareResultCode::Unknown);
+    EXPECT_EQ(copied, "metin");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "platform/app/Application.h"
 #include "platform/services/LocalNotifications.h"
@@ -34,6 +35,22 @@ TEST(LocalNotificationsTest, ScheduleFileRoundTripsAndPrints) {
     EXPECT_TRUE(Services::LocalNotifications::PrintSchedule(listing));
     EXPECT_EQ(listing.str(), "2024-03-05 11:00:00  a  ğüşİ body\n");
     Engine::Clock::SetCurrent(nullptr);
+}
+
+TEST(LocalNotificationsTest, TheScheduleIsWrittenLikeTheSave) {
+    TestSupport::Harness h;
+    const auto file = h.DataDir() / "notifications.json";
+    // A temporary of the same name as another writer's, left behind, does not stop the write.
+    std::filesystem::create_directories(file.string() + ".tmp/x");
+    Services::LocalNotifications local(file);
+    EXPECT_TRUE(local.Schedule({"a", "gövde", 60.0}).Result().success);
+    EXPECT_FALSE(h.Log().ContainsPart("Could not write the notification schedule"));
+    ASSERT_TRUE(Services::LocalNotifications::ReadSchedule(file));
+    EXPECT_EQ(Services::LocalNotifications::ReadSchedule(file)->size(), 1U);
+
+    // Nested too deep is damaged, not a crash.
+    { std::ofstream(file) << "{\"notifications\":" << std::string(1000000, '[') << std::string(1000000, ']') << "}"; }
+    EXPECT_FALSE(Services::LocalNotifications::ReadSchedule(file).has_value());
 }
 
 TEST(LocalNotificationsTest, DamagedFileIsReportedNotOverwritten) {

@@ -47,14 +47,23 @@ struct RemoteConfigFixture : ::testing::Test {
     std::vector<ConfigUpdateEventArgs> updates;
 };
 
-TEST_F(RemoteConfigFixture, NoFileMeansTheServiceIsNeverReached) {
+TEST_F(RemoteConfigFixture, NoFileMeansNoRemoteValuesAndTheDefaults) {
     ASSERT_TRUE(config->SetDefaultsAsync({{"android_rate_interval_with_popup", 6}}).IsCompletedSuccessfully());
     auto op = Fetch();
-    EXPECT_TRUE(op.IsFaulted());
-    EXPECT_EQ(config->Info().lastFetchStatus, LastFetchStatus::Failure);
+    EXPECT_TRUE(op.IsCompletedSuccessfully());
+    EXPECT_EQ(config->Info().lastFetchStatus, LastFetchStatus::Success);
     const auto v = config->GetValue("android_rate_interval_with_popup");
     EXPECT_EQ(v.LongValue(), 6);
     EXPECT_EQ(v.Source(), ValueSource::Default);
+    EXPECT_TRUE(h.Log().ContainsPart("[RemoteConfig] no remote_config.json in "));
+    EXPECT_TRUE(h.Log().Texts(Engine::LogLevel::Error).empty());
+    EXPECT_TRUE(h.Log().Texts(Engine::LogLevel::Warning).empty());
+
+    // A file written later is a live update.
+    Write(File(), R"({"android_rate_interval_with_popup": 9})");
+    h.Seconds(LocalRemoteConfig::PollSeconds + 0.1);
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0].updatedKeys, (std::vector<std::string>{"android_rate_interval_with_popup"}));
 }
 
 TEST_F(RemoteConfigFixture, FetchedValuesReachReadersOnlyOnceActivated) {

@@ -1,17 +1,19 @@
-#include "platform/store/FileStore.h"
-
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 #include "platform/app/Files.h"
 #include "platform/log/Log.h"
+#include "platform/store/FileStore.h"
 #include "tests/platform/app/TempFolder.h"
 
 namespace {
 
+using Engine::DateTime;
 using Store::FileStore;
 using Store::Location;
 using Store::Settings;
-using Engine::DateTime;
 
 class FileStoreTest : public ::testing::Test {
 protected:
@@ -63,8 +65,8 @@ TEST_F(FileStoreTest, AnotherTypeGivesTheDefaultWithAWarning) {
     store.SetString("totalPuzzleSolved", "12", cache);
     Engine::Log::Capture log;
     EXPECT_EQ(store.GetInt("totalPuzzleSolved", 5, cache), 5);
-    EXPECT_TRUE(log.Contains(
-        "[Store] key \"totalPuzzleSolved\" in userdata holds a string, not a int; using the default"));
+    EXPECT_TRUE(
+        log.Contains("[Store] key \"totalPuzzleSolved\" in userdata holds a string, not a int; using the default"));
 }
 
 TEST_F(FileStoreTest, FloatsReadWithACommaAndNumbers) {
@@ -108,7 +110,80 @@ TEST_F(FileStoreTest, DamagedFileIsSetAsideAndTheBackupTakesOver) {
     EXPECT_TRUE(log.ContainsPart("[Store] save file userdata.sav does not parse; kept aside as userdata.sav.corrupt-"));
     EXPECT_TRUE(log.Contains("[Store] userdata.sav restored from its backup"));
     EXPECT_EQ(FilesStartingWith("userdata.sav.corrupt-"), 1);
-    EXPECT_FALSE(Engine::Files::Exists(tmp.path / "userdata.sav"));
+    // The restored values are on disk at once.
+    EXPECT_EQ(FileStore(tmp.path).GetInt("totalPuzzleSolved", 0, file), 1);
+}
+
+TEST_F(FileStoreTest, ARestoreFromTheBackupOutlivesARunThatEndsWithoutSaving) {
+    const struct {
+        const char* name;
+        std::optional<std::string> mainFile;  // none: the main file is missing
+    } cases[] = {{"damaged main file", "{\"totalPuzzleSolved\""}, {"missing main file", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        {
+            FileStore first(folder.path);
+            first.SetInt("totalPuzzleSolved", 40, cache);
+            first.StoreCachedFile("userdata");
+            first.StoreCachedFile("userdata");
+        }
+        if (c.mainFile) {
+            folder.Write("userdata.sav", *c.mainFile);
+        } else {
+            std::filesystem::remove(folder.path / "userdata.sav");
+        }
+        {
+            FileStore restoring(folder.path);
+            EXPECT_EQ(restoring.GetInt("totalPuzzleSolved", 0, cache), 40);
+        }  // ends without saving
+        FileStore next(folder.path);
+        EXPECT_EQ(next.GetInt("totalPuzzleSolved", 0, cache), 40);
+        next.SetBool("hasSaidYesToRateQuestion", true, cache);
+        ASSERT_TRUE(next.StoreCachedFile("userdata"));
+        ASSERT_TRUE(next.StoreCachedFile("userdata"));
+        std::filesystem::remove(folder.path / "userdata.sav");
+        EXPECT_EQ(FileStore(folder.path).GetInt("totalPuzzleSolved", 0, cache), 40);
+    }
+}
+
+TEST_F(FileStoreTest, ValuesNestedTooDeepAreADamagedFile) {
+    store.SetInt("totalPuzzleSolved", 40, cache);
+    store.StoreCachedFile("userdata");
+    store.StoreCachedFile("userdata");
+    constexpr std::size_t depth = 1000000;
+    tmp.Write("userdata.sav",
+              R"({"n":{"type":"int","value":)" + std::string(depth, '[') + std::string(depth, ']') + "}}");
+
+    Engine::Log::Capture log;
+    FileStore fresh(tmp.path);
+    EXPECT_EQ(fresh.GetInt("totalPuzzleSolved", 0, cache), 40);
+    EXPECT_TRUE(log.ContainsPart("[Store] save file userdata.sav does not parse; kept aside as userdata.sav.corrupt-"));
+    EXPECT_EQ(FilesStartingWith("userdata.sav.corrupt-"), 1);
+    EXPECT_TRUE(fresh.StoreCachedFile("userdata"));
+}
+
+TEST_F(FileStoreTest, AFileThatCannotBeReadIsLeftAloneAndNotOverwritten) {
+    store.SetInt("totalPuzzleSolved", 40, cache);
+    store.StoreCachedFile("userdata");
+    store.StoreCachedFile("userdata");
+    // Tests run as root, whom permissions do not stop: a folder in the file's place cannot be read either.
+    std::filesystem::remove(tmp.path / "userdata.sav");
+    tmp.Write("userdata.sav/inside", "x");
+
+    Engine::Log::Capture log;
+    FileStore fresh(tmp.path);
+    EXPECT_EQ(fresh.GetInt("totalPuzzleSolved", 0, cache), 0);
+    EXPECT_TRUE(log.Contains("[Store] cannot read userdata.sav: Is a directory; left as it is"));
+    EXPECT_EQ(FilesStartingWith("userdata.sav.corrupt-"), 0);
+    fresh.SetInt("totalPuzzleSolved", 1, cache);
+    EXPECT_FALSE(fresh.StoreCachedFile("userdata"));
+    EXPECT_FALSE(fresh.StoreCachedFile("userdata"));
+    EXPECT_EQ(
+        log.Count("[Store] userdata.sav could not be read; it is not written in this run, so that it is not lost"), 1U);
+    EXPECT_TRUE(std::filesystem::is_directory(tmp.path / "userdata.sav"));
+    std::filesystem::remove_all(tmp.path / "userdata.sav");
+    EXPECT_EQ(FileStore(tmp.path).GetInt("totalPuzzleSolved", 0, cache), 40);
 }
 
 TEST_F(FileStoreTest, DamagedFileWithoutBackupStartsEmpty) {

@@ -63,8 +63,9 @@ TEST_F(ClockTest, SystemClockGivesLocalTimeOfTheZone) {
     const DateTime now = clock.Now();
     const std::time_t after = std::time(nullptr);
     const std::int64_t seconds = (now.Ticks() - DateTime(1970, 1, 1).Ticks()) / TimeSpan::TicksPerSecond;
-    EXPECT_GE(seconds, static_cast<std::int64_t>(before));
-    EXPECT_LE(seconds, static_cast<std::int64_t>(after));
+    // time() is coarse and lags the system clock by a few ms, so a second boundary may fall between them.
+    EXPECT_GE(seconds, static_cast<std::int64_t>(before) - 1);
+    EXPECT_LE(seconds, static_cast<std::int64_t>(after) + 1);
 }
 
 }  // namespace

@@ -76,6 +76,25 @@ TEST_F(Tweens, YoyoLoopsComeBack) {
     EXPECT_FLOAT_EQ(v, 0.0f);
 }
 
+TEST_F(Tweens, ZeroLoopsPlayOnceAsOneDoes) {
+    float tween = 0.0f;
+    int calls = 0;
+    Tween::To<float>([&] { return tween; }, [&](float x) { tween = x; }, 1.0f, 0.1f)
+        .SetEase(Tween::Ease::Linear)
+        .SetLoops(0, Tween::LoopType::Yoyo);
+    Tween::Sequence s;
+    s.AppendCallback([&] { ++calls; }).AppendInterval(0.1f).SetLoops(0);
+    h.Frames(5);
+    EXPECT_NEAR(tween, 0.5f, 1e-5) << "animates instead of jumping to the end";
+    EXPECT_TRUE(s.IsActive());
+    h.Frames(5);
+    EXPECT_FLOAT_EQ(tween, 1.0f);
+    h.Frames(10);
+    EXPECT_FLOAT_EQ(tween, 1.0f) << "one play, no yoyo back";
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(Tweens, KillWithAndWithoutCompletion) {
     float a = 0.0f, b = 0.0f;
     int doneA = 0, doneB = 0;

@@ -27,6 +27,25 @@ TEST(SceneRenderer, UnchangedFramesAreNotDrawn) {
     EXPECT_EQ(f.counting.Frames(), 2u);
 }
 
+TEST(SceneRenderer, AnObjectMarkedForDestroyIsNotDrawnInTheFrameOfItsDestroy) {
+    UiTest::UiFixture f;
+    f.Box("Keep", {0, 0}, {100, 100});
+    Engine::Object& popup = f.Make("Popup");
+    f.Box("Panel", {0, 0}, {50, 50}, &popup);
+    Engine::Object& overlay = f.h.World().CreateObject("Overlay");
+    overlay.AddComponent<UI::Canvas>();
+    f.Box("Shade", {0, 0}, {10, 10}, &overlay);
+    f.h.Frame();
+    ASSERT_EQ(f.counting.LastFrame().Size(), 3u);
+
+    f.h.World().Destroy(popup);
+    f.h.World().Destroy(overlay);
+    const std::size_t frames = f.counting.Frames();
+    f.h.Frame();
+    EXPECT_EQ(f.counting.Frames(), frames + 1) << "the destroy alone redraws";
+    EXPECT_EQ(f.counting.LastFrame().Size(), 1u);
+}
+
 TEST(SceneRenderer, CanvasGroupsMultiplyAlphaDownTheTree) {
     UiTest::UiFixture f;
     Engine::Object& outer = f.Make("Outer");

@@ -1,5 +1,3 @@
-#include "platform/window/GameWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/GameLoop.h"
+#include "platform/window/GameWindow.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace {
@@ -23,7 +22,7 @@ bool HasDisplay() {
 TEST(GameWindow, WithoutADisplaySaysSoClearly) {
     if (HasDisplay()) GTEST_SKIP() << "a display is present";
     Window::GameWindow window;
-    const auto error = window.Open("Bulmaca", 540, 960);
+    const auto error = window.Open("Bulmaca", std::pair<int, int>{540, 960});
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("--headless"), std::string::npos) << *error;
     EXPECT_FALSE(window.IsOpen());
@@ -52,6 +51,31 @@ TEST(GameWindow, OpensLetterboxedAndDrawsAScriptedFrame) {
     const Engine::Color c = shot->ColorAt(shot->Width() / 2, shot->Height() / 2);
     EXPECT_NEAR(c.b, 1.0f, 0.01f);
     EXPECT_NEAR(c.g, 0.5f, 0.01f);
+}
+
+TEST(GameWindow, OpensAtTheLargestPortraitSizeThatFitsTheUsableArea) {
+    struct Case {
+        int usableWidth, usableHeight, width, height;
+    };
+    for (const Case c : {Case{1920, 1040, 558, 992}, Case{1920, 1080, 580, 1032}, Case{2560, 1400, 760, 1352},
+                         Case{500, 1400, 484, 860}, Case{100, 100, 180, 320}}) {
+        const auto [w, h] = Window::GameWindow::PortraitSizeFor(c.usableWidth, c.usableHeight);
+        EXPECT_EQ(w, c.width) << c.usableWidth << " x " << c.usableHeight;
+        EXPECT_EQ(h, c.height) << c.usableWidth << " x " << c.usableHeight;
+    }
+}
+
+TEST(GameWindow, AFrameCountEndsAWindowedRun) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run to test the window)";
+    TestSupport::Harness h;
+    Window::RunOptions options;
+    options.frames = 4;
+    options.audio = false;
+    ASSERT_EQ(Window::GameLoop::Run(h.World(), options), 0);
+    EXPECT_EQ(h.World().FrameCount(), 4u);
+    // Without --size the window fits the display in portrait: the game area fills it at 9:16.
+    EXPECT_NEAR(UI::Screen::Width() * 16.0, UI::Screen::Height() * 9.0, 16.0);
+    EXPECT_GE(UI::Screen::Height(), 320);
 }
 
 }  // namespace

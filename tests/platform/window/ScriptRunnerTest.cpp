@@ -1,5 +1,3 @@
-#include "platform/window/ScriptRunner.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +9,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/window/GameLoop.h"
+#include "platform/window/ScriptCommandRegistry.h"
+#include "platform/window/ScriptRunner.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace {
@@ -50,7 +50,8 @@ struct ScriptFixture {
         BuildMenu(h.World());
     }
     Window::ScriptRunner::Result Run(std::string_view text) {
-        Window::ScriptRunner runner(h.World(), *input, [&] { h.Frame(); }, [](const std::filesystem::path&) { return true; });
+        Window::ScriptRunner runner(
+            h.World(), *input, [&] { h.Frame(); }, [](const std::filesystem::path&) { return true; });
         return runner.Run(text, "flow.txt");
     }
     TestSupport::Harness h;
@@ -107,7 +108,14 @@ TEST(ScriptRunner, KeysAndBackReachTheirHooks) {
     int backs = 0;
     Engine::ScopedSubscription backSub = f.input->BackAction().OnPerformed.Add([&] { ++backs; });
     f.input->BackAction().Enable();
+    Window::ScriptCommandRegistry::SetKeyCheck([](Engine::World&, std::string_view key) -> std::optional<std::string> {
+        if (key == "İ") return std::nullopt;
+        return std::string(key) + " is not a key of the keyboard on screen";
+    });
     const auto r = f.Run("key i\nkey [backspace]\nback\n");
+    EXPECT_EQ(f.Run("key xyz").message, "flow.txt:1: key xyz: XYZ is not a key of the keyboard on screen");
+    Window::ScriptCommandRegistry::Clear();
+    EXPECT_EQ(f.Run("key i").message, "flow.txt:1: key i: not a control key, and no on-screen keyboard is known");
     EXPECT_TRUE(r.ok) << r.message;
     EXPECT_EQ(keys, (std::vector<std::string>{"İ", "[backspace]"}));
     EXPECT_EQ(backs, 1);
@@ -119,8 +127,8 @@ TEST(GameLoop, HeadlessScriptAndScreenshotEndToEnd) {
     const std::filesystem::path dir = h.DataDir();
     {
         std::ofstream script(dir / "flow.txt");
-        script << "frames 3\ntap \"Menu/Home Screen/[Day]#2\"\nexpect-active Menu/Loading\nscreenshot " << (dir / "mid.png").string()
-               << "\n";
+        script << "frames 3\ntap \"Menu/Home Screen/[Day]#2\"\nexpect-active Menu/Loading\nscreenshot "
+               << (dir / "mid.png").string() << "\n";
     }
     Window::RunOptions options;
     options.headless = true;

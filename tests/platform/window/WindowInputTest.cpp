@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "platform/input/InputSystem.h"
 #include "platform/window/KeyMap.h"
@@ -21,6 +20,11 @@ TEST(KeyMap, ControlKeysAndTurkishLetters) {
     EXPECT_EQ(Window::KeyMap::FromKeycode(SDLK_LEFT), "[left]");
     EXPECT_EQ(Window::KeyMap::FromKeycode(SDLK_DOWN), "[down]");
     EXPECT_FALSE(Window::KeyMap::FromKeycode(SDLK_a).has_value());
+    EXPECT_EQ(Window::KeyMap::FromKeycode(SDLK_KP_BACKSPACE), "[backspace]");
+    EXPECT_EQ(Window::KeyMap::FromKeycode(SDLK_KP_TAB), "[tab]");
+    EXPECT_TRUE(Window::KeyMap::IsControlKey("[up]"));
+    EXPECT_FALSE(Window::KeyMap::IsControlKey("[xyz]"));
+    EXPECT_FALSE(Window::KeyMap::IsControlKey("A"));
     EXPECT_EQ(Window::KeyMap::FromText("iıçğ öşü"), (Strings{"İ", "I", "Ç", "Ğ", "Ö", "Ş", "Ü"}));
     EXPECT_EQ(Window::KeyMap::FromScript("i"), "İ");
     EXPECT_EQ(Window::KeyMap::FromScript("[backspace]"), "[backspace]");

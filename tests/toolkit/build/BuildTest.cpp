@@ -65,4 +65,14 @@ TEST(BuildTest, AButtonClicksAndKeepsItsThemedFaceUnderItsContent) {
     EXPECT_EQ(o.GetComponent<UI::Image>()->Color().a, 0.0f);
 }
 
+TEST(BuildTest, AnIconWithoutASpriteWaitsForOne) {
+    WidgetWorld w;
+    Engine::Object& o = w.Make("Icon");
+    const UI::Image& image = Build::Icon(o, {});
+    EXPECT_FALSE(image.Sprite());
+    EXPECT_FALSE(image.RaycastTarget());
+    EXPECT_TRUE(w.h.Log().Texts(Engine::LogLevel::Error).empty());
+    EXPECT_TRUE(w.h.Log().Texts(Engine::LogLevel::Warning).empty());
+}
+
 }  // namespace

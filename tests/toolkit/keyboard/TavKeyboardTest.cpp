@@ -20,6 +20,12 @@ TEST(TavKeyboardTest, WidestRowFillsTheWidthAndOffsetsWidenTheTouchArea) {
     EXPECT_FLOAT_EQ(q.buttonImageObj->Transform().OffsetMax().x, -4.0f);
     EXPECT_FLOAT_EQ(q.buttonImageObj->Transform().Width(), 98.0f) << "width x unit - 8";
     EXPECT_FLOAT_EQ(q.labelTransform->Transform().Width(), 159.0f);
+    // The label keeps the key's width but is centred on the visible button, not on the touch area.
+    const auto centreX = [](const Engine::Object& o) {
+        return o.Transform().LocalPosition().x + o.Transform().LocalRect().Center().x;
+    };
+    EXPECT_FLOAT_EQ(centreX(*q.labelTransform), centreX(*q.buttonImageObj));
+    EXPECT_FLOAT_EQ(centreX(*w.Key("A").labelTransform), centreX(*w.Key("A").buttonImageObj));
     EXPECT_EQ(w.keyboard->actualKeys.size(), 26u);
     EXPECT_EQ(w.keyboard->actualRows.size(), 3u);
 }

@@ -86,7 +86,8 @@ TEST_P(GUIAnimatorJump, LoopsGoThereAndBack) {
     EXPECT_FLOAT_EQ(w.Scale(), GetParam().endScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GUIAnimatorJump, ::testing::Values(JumpCase{2, 1.0f}, JumpCase{1, 1.5f}));
+INSTANTIATE_TEST_SUITE_P(Table, GUIAnimatorJump,
+                         ::testing::Values(JumpCase{2, 1.0f}, JumpCase{1, 1.5f}, JumpCase{0, 1.5f}));
 
 TEST(GUIAnimator, FixedFadeInAddsAGroupAndStartsTransparent) {
     AnimatorWorld w;

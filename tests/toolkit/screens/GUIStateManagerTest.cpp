@@ -273,4 +273,40 @@ TEST(GUIStateManager, AScreenShownAgainBeforeItsHideDelayStaysShown) {
     EXPECT_TRUE(Active(s2));
 }
 
+TEST(GUIStateManager, AnAbandonedStatesDelayedScreensNeverAppear) {
+    ScreenWorld w;
+    auto& s1 = w.Screen("S1", true);
+    auto& late = w.Screen("Late", false);
+    late.showDelay = 0.5f;
+    auto& shared = w.Screen("Shared", false);
+    shared.showDelay = 0.3f;
+    auto& s3 = w.Screen("S3", false);
+    auto& m = w.Manager({{"A", {s1}}, {"B", {late, shared}}, {"C", {shared, s3}}, {"D", {s3}}});
+    w.Start();
+
+    // B is left before its screens are due: C shows its own and the shared one B never showed.
+    m.SetState("B");
+    w.h.Seconds(0.1);
+    EXPECT_TRUE(m.HasScreensToShow());
+    m.SetState("C");
+    w.h.Seconds(1.0);
+    EXPECT_FALSE(Active(late));
+    EXPECT_TRUE(Active(shared));
+    EXPECT_TRUE(Active(s3));
+    EXPECT_FALSE(m.HasScreensToShow());
+    EXPECT_EQ(w.Take(), (Lines{"changed", "change B<A", "S1-", "changed", "change C<B", "Shared+", "activated", "S3+",
+                               "activated"}));
+
+    // Back and forth within a frame: only the state that holds shows anything.
+    m.SetState("D");
+    m.SetState("B");
+    m.SetState("A");
+    w.h.Seconds(1.0);
+    EXPECT_TRUE(Active(s1));
+    EXPECT_FALSE(Active(late));
+    EXPECT_FALSE(Active(shared));
+    EXPECT_FALSE(Active(s3));
+    EXPECT_FALSE(m.HasScreensToShow());
+}
+
 }  // namespace

@@ -80,7 +80,7 @@ TEST(SizeAreaFitter, AConstantPixelSizeCanvasGivesItsOwnScale) {
     EXPECT_FLOAT_EQ(SizeAreaFitter::CanvasPixelScale(nullptr), 1.0f);
 }
 
-TEST(SizeAreaFitter, EnablingAppliesTheSceneDataAndLaterScreenChangesWait) {
+TEST(SizeAreaFitter, EnablingAppliesTheSceneDataAndScreenChangesApplyAgainWhileEnabled) {
     TestSupport::Harness h;
     UI::Screen::SetSize(1080, 2400);
     UI::Screen::SetSafeArea({0, 80, 1080, 2240});
@@ -96,12 +96,21 @@ TEST(SizeAreaFitter, EnablingAppliesTheSceneDataAndLaterScreenChangesWait) {
     h.World().EndBuild();
     EXPECT_TRUE(h.Log().Texts().empty());
     ExpectViewport(camera, {0, 850, 1080, 1470});
+    int applied = 0;
+    Engine::ScopedSubscription sub = fitter.OnViewApplied.Add([&] { ++applied; });
 
+    // A resize (or a new safe area) fits the view again at once and tells the camera's fitter.
     UI::Screen::ClearSafeArea();
-    h.Frame();
-    ExpectViewport(camera, {0, 850, 1080, 1470});
-    fitter.ApplySafeAreaView();
     ExpectViewport(camera, {0, 770, 1080, 1630});
+    EXPECT_EQ(applied, 1);
+    UI::Screen::SetSize(540, 1200);
+    EXPECT_FLOAT_EQ(camera.Viewport().y, 385.0f / 1200.0f);
+    EXPECT_EQ(applied, 2);
+
+    fitter.SetEnabled(false);
+    UI::Screen::SetSize(1080, 2400);
+    EXPECT_EQ(applied, 2);
+    EXPECT_FLOAT_EQ(camera.Viewport().y, 385.0f / 1200.0f);
 }
 
 TEST(SizeAreaFitter, WithoutACameraLogsAndLeavesThingsAlone) {

@@ -148,6 +148,7 @@ TEST(SceneSwitch, DebugKeysCoverAndRevealInHalfTheTotalTime) {
     Engine::Object& o = f.h.World().CreateObject("Switch");
     auto& sw = o.AddComponent<SceneSwitch>();
     sw.totalTransitionTime = 2.0f;
+    sw.debugKeys = true;
     f.h.Frame();
     EXPECT_TRUE(o.IsPersistent());
 
@@ -165,6 +166,23 @@ TEST(SceneSwitch, DebugKeysCoverAndRevealInHalfTheTotalTime) {
     EXPECT_LT(f.Hole(), 2400.0f);
     f.h.Seconds(0.55);
     EXPECT_FLOAT_EQ(f.Hole(), 2400.0f);
+}
+
+TEST(SceneSwitch, TypedSAndEDoNothingByDefault) {
+    // Even with the input system's debug keys on, a switch as scenes build it ignores the letters.
+    for (const bool inputDebugKeys : {false, true}) {
+        TransitionFixture f;
+        auto input = Input::InputSystem::Install(f.h.World());
+        input->SetDebugKeysEnabled(inputDebugKeys);
+        f.h.World().CreateObject("Switch").AddComponent<SceneSwitch>();
+        f.h.Frame();
+        for (const char* key : {"S", "E", "s", "e"}) {
+            input->Key(key);
+            f.h.Seconds(0.6);
+        }
+        EXPECT_EQ(f.Cover(), 0.0f) << inputDebugKeys;
+        EXPECT_EQ(f.Hole(), 0.0f) << inputDebugKeys;
+    }
 }
 
 TEST(SceneSwitch, SwitchSceneLoadsThroughTheManager) {

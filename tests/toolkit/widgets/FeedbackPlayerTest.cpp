@@ -60,7 +60,8 @@ TEST(FeedbackPlayerTest, TheGlobalSwitchSilencesHapticsAndGoneSourcesAreSkipped)
     w.h.Frame();
     w.player->PlayFeedbacks();
     w.player->StopFeedbacks();
-    EXPECT_FALSE(w.h.Log().ContainsPart("[Haptics]"));
+    EXPECT_FALSE(w.h.Log().ContainsPart("[Haptics] LightImpact"));
+    EXPECT_TRUE(w.h.Log().Contains("[Haptics] vibration off"));
     EXPECT_FALSE(w.source->IsPlaying());
 }
 
