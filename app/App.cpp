@@ -1,15 +1,14 @@
 #include "app/App.h"
 
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <filesystem>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -47,8 +46,7 @@ std::filesystem::path ResolveAssets(const std::optional<std::string>& option) {
     if (option) return *option;
     if (const char* env = std::getenv("BULMACA_ASSETS"); env && *env) return env;
     const auto here = ProgramFolder();
-    for (const auto& candidate :
-         {here / "assets", here.parent_path() / "assets", here.parent_path() / "share/bulmaca/assets"})
+    for (const auto& candidate : {here / "assets", here.parent_path() / "assets", here.parent_path() / "share/bulmaca/assets"})
         if (std::filesystem::is_directory(candidate / "Resources")) return candidate;
     return BULMACA_SOURCE_ASSETS;
 }

@@ -1,24 +1,11 @@
 #include "app/Scenes.h"
 
 #include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include "app/PuzzleOpener.h"
+#include "app/SharedContent.h"
 #include "app/scenes/GameScene.h"
-#include "game/content/GameInitiator.h"
-#include "game/content/GameState.h"
-#include "game/content/OldSaveConverter.h"
-#include "game/content/OldSaveConverter_1_1.h"
-#include "game/content/OldSaveConverter_1_2_1.h"
-#include "game/content/PackManager.h"
-#include "game/content/SaveLoadManager.h"
-#include "game/content/SceneLoader.h"
-#include "game/content/ScriptableListPuzzlePackData.h"
-#include "game/play/GridManager.h"
-#include "menus/GameManager.h"
+#include "app/scenes/IntroScene.h"
+#include "app/scenes/MenuScene.h"
 #include "game/play/InGameManager.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
@@ -40,18 +27,6 @@
 
 namespace App {
 namespace {
-
-// The content assets every scene shares: they live for the whole run.
-struct SharedContent {
-    std::shared_ptr<Crossword::GameState> gameState;
-    Crossword::ScriptableListPuzzlePackData packList;
-};
-
-SharedContent& Content() {
-    static SharedContent content;
-    if (!content.gameState) content.gameState = Crossword::GameState::LoadFromResources();
-    return content;
-}
 
 // The player's settings as shared variables, kept in the stored preferences.
 void BindSettings() {
@@ -104,44 +79,6 @@ void CreateServices(Engine::World& world) {
     });
 }
 
-std::optional<std::vector<std::string>> ReadCellValues(std::string_view text) {
-    auto data = Crossword::GridManager::PuzzleData::FromJson(text);
-    if (!data) return std::nullopt;
-    std::vector<std::string> values;
-    for (const auto& cell : data->cells) values.push_back(cell.v.value_or(""));
-    return values;
-}
-
-// The start-up scene: the save is cached first, older saves are converted, the pack list is refreshed
-// and the menu is loaded in the background.
-void BuildIntro(Engine::World& world) {
-    SharedContent& content = Content();
-    world.CreateObject("SaveLoadManager").AddComponent<Crossword::SaveLoadManager>();
-
-    auto& converterObject = world.CreateObject("OldSaveConverter");
-    auto& to11 = world.CreateObject("1.1", &converterObject).AddComponent<Crossword::OldSaveConverter_1_1>();
-    to11.readCellValues = ReadCellValues;
-    auto& to121 = world.CreateObject("1.2.1", &converterObject).AddComponent<Crossword::OldSaveConverter_1_2_1>();
-    auto& converter = converterObject.AddComponent<Crossword::OldSaveConverter>();
-    converter.gameState = content.gameState.get();
-    converter.converters = {Engine::Ref<Crossword::OldSaveConverterBase>(&to11),
-                            Engine::Ref<Crossword::OldSaveConverterBase>(&to121)};
-
-    world.CreateObject("SceneLoader").AddComponent<Crossword::SceneLoader>();
-
-    auto& packManager = world.CreateObject("PackManager").AddComponent<Crossword::PackManager>();
-    packManager.puzzlePackDataList = &content.packList;
-    auto& initiator = world.CreateObject("GameInitiator").AddComponent<Crossword::GameInitiator>();
-    initiator.packManager = &packManager;
-}
-
-// Until the menu is built: its game manager alone, which fills the shared state when the scene starts,
-// and the continue puzzle opened at once, so that leaving a puzzle never ends on an empty screen.
-void BuildMenuPlaceholder(Engine::World& world) {
-    world.CreateObject("GameManager").AddComponent<Crossword::GameManager>().gameState = Content().gameState.get();
-    PuzzleOpener::OpenContinueOnNextMenuStart();
-}
-
 }  // namespace
 
 void RegisterScenes(Engine::World& world, bool headless, bool testAds) {
@@ -150,9 +87,9 @@ void RegisterScenes(Engine::World& world, bool headless, bool testAds) {
     Services::AdNetwork::SetCurrent(std::make_shared<Services::LocalAdNetwork>(ads));
     BindSettings();
     CreateServices(world);
-    world.RegisterScene("Intro", BuildIntro);
-    world.RegisterScene("Menu", BuildMenuPlaceholder);
-    world.RegisterScene("Game", [](Engine::World& w) { BuildGameScene(w, *Content().gameState); });
+    world.RegisterScene("Intro", IntroScene::Build);
+    world.RegisterScene("Menu", MenuScene::Build);
+    world.RegisterScene("Game", [](Engine::World& w) { BuildGameScene(w, *SharedContent::Get().gameState); });
 }
 
 void StartFirstScene(Engine::World& world) { world.LoadSceneNow("Intro"); }

@@ -50,13 +50,17 @@ void PackScrollerController::BuildPackList() {
         Engine::Log::Error("[PackScrollerController] gameState is not set");
     } else {
         const bool hideCompleted = hideCompletedPacksToggle && hideCompletedPacksToggle->IsOn();
-        auto row = std::make_unique<PackRowData>();
+        // Locks follow the pack before in the whole list, so hiding completed packs never locks an open one.
         float previous = 1.0f;
         for (const auto& pack : gameState->puzzlePackDataArray) {
             if (!pack || pack->packType != PuzzlePackData::PackType::Normal) continue;
-            if (hideCompleted && Completion::ReachesThreshold(pack->packProgress)) continue;
             if (!pack->ignorePackProgressOnLock) pack->isLocked = previous < progressNeededToUnlockNextPack;
             previous = pack->packProgress;
+        }
+        auto row = std::make_unique<PackRowData>();
+        for (const auto& pack : gameState->puzzlePackDataArray) {
+            if (!pack || pack->packType != PuzzlePackData::PackType::Normal) continue;
+            if (hideCompleted && Completion::ReachesThreshold(pack->packProgress)) continue;
             row->entries.push_back({clickFeedback, pack});
             if (row->entries.size() == CardsPerRow) {
                 entries_.push_back(std::move(row));

@@ -50,9 +50,16 @@ void PuzzlePackButton::OnClick() {
         Engine::Log::Error("[PuzzlePackButton] gameState is not set");
         return;
     }
-    gameState->selectedPackData = gameState->continuePackData;
-    gameState->selectedPack = gameState->continuePack;
-    gameState->selectedPuzzleId = gameState->continuePuzzleId;
+    // The pack the card shows; the continue pack until a selection button puts another one on it.
+    const std::shared_ptr<PuzzlePackData> pack = puzzlePackData ? puzzlePackData : gameState->continuePackData;
+    if (!pack) {
+        Engine::Log::Error("[PuzzlePackButton] no pack to open");
+        return;
+    }
+    const bool isContinuePack = pack->id == gameState->continuePack;
+    gameState->selectedPackData = pack;
+    gameState->selectedPack = pack->id;
+    gameState->selectedPuzzleId = isContinuePack ? gameState->continuePuzzleId : pack->id + "-1";
     if (selectedUIState) selectedUIState->SetValue("puzzle_select");
 }
 

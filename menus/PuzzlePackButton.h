@@ -13,7 +13,7 @@
 namespace Crossword {
 
 // The home card of the pack to continue: name, progress in per cent, completed count, colour and icon.
-// A tap always opens the continue pack, whichever pack the card shows. `gameState` and
+// A tap opens the pack the card shows. `gameState` and
 // `selectedUIState` outlive the scene.
 class PuzzlePackButton : public Engine::Component {
     ENGINE_COMPONENT(PuzzlePackButton)

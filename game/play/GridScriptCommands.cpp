@@ -33,17 +33,16 @@ CameraPose PoseOf(const UI::Camera& camera) {
     return {camera.Position(), camera.OrthographicSize(), camera.Viewport()};
 }
 
-// Runs frames until the camera has not moved for one frame; false when it still moves after `limit`.
-bool WaitUntilStill(Window::ScriptCommandRegistry::Context& context, int limit) {
+// Runs frames, at most `limit`, until the camera has not moved for one frame.
+void WaitUntilStill(Window::ScriptCommandRegistry::Context& context, int limit) {
     for (int i = 0; i < limit; ++i) {
         const UI::Camera* camera = UI::Camera::Main();
-        if (!camera) return false;
+        if (!camera) return;
         const CameraPose before = PoseOf(*camera);
         context.stepFrame();
         camera = UI::Camera::Main();
-        if (camera && PoseOf(*camera) == before) return true;
+        if (camera && PoseOf(*camera) == before) return;
     }
-    return false;
 }
 
 Engine::Vec2 WorldPoint(const UI::TapArea& area, float halfOffset) {
@@ -123,8 +122,8 @@ std::optional<std::string> GridScriptCommands::TapCell(Window::ScriptCommandRegi
     if (*col < 0 || *row < 0 || *col >= cols || *row >= rows)
         return "the grid has " + std::to_string(cols) + " columns and " + std::to_string(rows) + " rows";
     const int index = *row * cols + *col;
-    if (!WaitUntilStill(context, StillFrames))
-        return "the grid camera is still moving after " + std::to_string(StillFrames) + " frames";
+    // At most StillFrames: a camera that never settles gets the tap where it is then.
+    WaitUntilStill(context, StillFrames);
 
     for (int drags = 0;; ++drags) {
         manager = GridOnScreen(context.world);
@@ -159,8 +158,7 @@ std::optional<std::string> GridScriptCommands::TapCell(Window::ScriptCommandRegi
         if (length > limit) move = {move.x * limit / length, move.y * limit / length};
         Drag(context, {middle.x - move.x * 0.5f, middle.y - move.y * 0.5f},
              {middle.x + move.x * 0.5f, middle.y + move.y * 0.5f});
-        if (!WaitUntilStill(context, StillFrames))
-            return "the grid camera is still moving after " + std::to_string(StillFrames) + " frames";
+        WaitUntilStill(context, StillFrames);
     }
 }
 

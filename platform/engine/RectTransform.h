@@ -60,7 +60,12 @@ public:
     Rect LocalRect() const;
     float Width() const { return LocalRect().width; }
     float Height() const { return LocalRect().height; }
-    Vec2 Size() const { return {Width(), Height()}; }
+    // One rect for both sides: asking for each side apart would walk the parents twice per level, a cost
+    // that doubles with every level of depth.
+    Vec2 Size() const {
+        const Rect r = LocalRect();
+        return {r.width, r.height};
+    }
     // Keeps the anchors and sets sizeDelta so that the rect has this size.
     void SetSize(Vec2 size);
     void SetWidth(float w) { SetSize({w, Height()}); }

@@ -128,7 +128,9 @@ TEST(PackScrollerController, SevenPacksNameTheirRowsByRowIndex) {
     EXPECT_FALSE(cards[8]->GetObject().ActiveSelf());
 }
 
-TEST(PackScrollerController, HiddenCompletedPacksDoNotCountAsThePreviousPack) {
+// Locks are worked out over every pack before completed ones are hidden: hiding "done" must not lock
+// "c", which was open a moment before.
+TEST(PackScrollerController, HidingCompletedPacksNeverLocksAnOpenPack) {
     PackListFixture f;
     f.Packs({Pack("a", 0.5f), Pack("done", 1.0f), Pack("c", 0.2f)});
     auto& controller = f.MakeController(true);
@@ -136,7 +138,7 @@ TEST(PackScrollerController, HiddenCompletedPacksDoNotCountAsThePreviousPack) {
     const std::size_t reloads = f.list->ReloadCount();
     controller.hideCompletedPacksToggle->mainToggle->SetIsOn(true);
     EXPECT_EQ(f.list->ReloadCount(), reloads + 1);
-    EXPECT_EQ(f.Listed(controller), (Listing{{"a", false}, {"c", true}}));
+    EXPECT_EQ(f.Listed(controller), (Listing{{"a", false}, {"c", false}}));
     EXPECT_EQ(Engine::Preferences::GetInt("hideCompleted"), 1);
 }
 

@@ -57,7 +57,7 @@ TEST(PuzzlePackButton, ShowsTheContinuePackWhenItStarts) {
     EXPECT_FLOAT_EQ(icon.y, 7.0f);
 }
 
-TEST(PuzzlePackButton, ATapOpensTheContinuePackWhicheverPackItShows) {
+TEST(PuzzlePackButton, ATapOpensThePackTheCardShows) {
     CardFixture f;
     Engine::Object& o = f.Make("Pick");
     o.SetActive(false);
@@ -76,10 +76,16 @@ TEST(PuzzlePackButton, ATapOpensTheContinuePackWhicheverPackItShows) {
     std::vector<std::string> heard;
     Engine::ScopedSubscription sub = f.uiState.OnValueChanged.Add([&](const std::string& v) { heard.push_back(v); });
     f.card->OnClick();
-    EXPECT_EQ(f.state.selectedPack, "tr_pp_1");
-    EXPECT_EQ(f.state.selectedPackData, f.state.FindPack("tr_pp_1"));
-    EXPECT_EQ(f.state.selectedPuzzleId, "tr_pp_1-13");
+    EXPECT_EQ(f.state.selectedPack, "tr_pp_2");
+    EXPECT_EQ(f.state.selectedPackData, f.state.FindPack("tr_pp_2"));
+    EXPECT_EQ(f.state.selectedPuzzleId, "tr_pp_2-1");
     EXPECT_EQ(heard, (std::vector<std::string>{"puzzle_select"}));
+
+    // Back on the continue pack, the tap opens it at the puzzle to continue.
+    f.card->puzzlePackData = f.state.continuePackData;
+    f.card->OnClick();
+    EXPECT_EQ(f.state.selectedPack, "tr_pp_1");
+    EXPECT_EQ(f.state.selectedPuzzleId, "tr_pp_1-13");
 }
 
 }  // namespace

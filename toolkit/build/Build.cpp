@@ -118,6 +118,21 @@ Tarvel::OrinUI::GUIButton& Button(Engine::Object& o, std::function<void()> onCli
     return button;
 }
 
+ClickRelay& Tap(Engine::Object& o, Engine::Component& target, ClickRelay::Call call) {
+    if (!o.GetComponent<UI::Image>()) o.AddComponent<UI::Image>().SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    auto& relay = o.AddComponent<ClickRelay>();
+    relay.target = &target;
+    relay.call = call;
+    return relay;
+}
+
+ClickRelay& Tap(Engine::Object& o, std::function<void()> onClick) {
+    if (!o.GetComponent<UI::Image>()) o.AddComponent<UI::Image>().SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    auto& relay = o.AddComponent<ClickRelay>();
+    relay.onClick.AddConfigured(std::move(onClick));
+    return relay;
+}
+
 ToggleParts Toggle(Engine::Object& o, bool on, Engine::Color offColour, Engine::Color onColour, Engine::Vec2 size) {
     o.Transform().SetSizeDelta(size);
     auto& back = o.AddComponent<UI::Image>();

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "toolkit/build/ClickRelay.h"
 #include "toolkit/theme/UIColorLink.h"
 #include "toolkit/widgets/GUIButton.h"
 #include "toolkit/widgets/TavToggle.h"
@@ -63,6 +64,13 @@ UI::Label& TextChild(Engine::Object& parent, std::string_view name, std::string_
 // it); `onClick` is a configured entry, so copies of the object keep it.
 Tarvel::OrinUI::GUIButton& Button(Engine::Object& o, std::function<void()> onClick, std::string_view styleKey = {},
                                   float cornerRadius = 0.0f);
+
+// A tap on the object calls `call` with `target` (a component of the same subtree, so copies of a
+// template call their own copy); a clear hit area is added when the object has no image.
+ClickRelay& Tap(Engine::Object& o, Engine::Component& target, ClickRelay::Call call);
+// A tap on the object runs `onClick` (a configured entry: capture references, not pointers, when the
+// object is a template).
+ClickRelay& Tap(Engine::Object& o, std::function<void()> onClick);
 
 // An on/off switch: a pill in `offKey`/`onKey` colours with a round handle; `size` is the pill's.
 struct ToggleParts {

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/window/GameLoop.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/ScriptCommandRegistry.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace {
@@ -76,6 +78,39 @@ TEST(GameWindow, AFrameCountEndsAWindowedRun) {
     // Without --size the window fits the display in portrait: the game area fills it at 9:16.
     EXPECT_NEAR(UI::Screen::Width() * 16.0, UI::Screen::Height() * 9.0, 16.0);
     EXPECT_GE(UI::Screen::Height(), 320);
+}
+
+TEST(GameWindow, AResizeChangesTheScreenAndSaysSo) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run to test the window)";
+    TestSupport::Harness h;
+    struct Forget {
+        ~Forget() { Window::ScriptCommandRegistry::Clear(); }
+    } forget;
+    // The test's own line: resizes the game's window as a player dragging its border would.
+    Window::ScriptCommandRegistry::Register("resize",
+                                            [](Window::ScriptCommandRegistry::Context& c,
+                                               const std::vector<std::string>& args) -> std::optional<std::string> {
+                                                SDL_Window* window = nullptr;
+                                                for (Uint32 id = 1; id < 1000 && !window; ++id)
+                                                    window = SDL_GetWindowFromID(id);
+                                                if (!window) return "no window";
+                                                SDL_SetWindowSize(window, std::stoi(args.at(0)), std::stoi(args.at(1)));
+                                                c.stepFrame();
+                                                return std::nullopt;
+                                            });
+    int changes = 0;
+    Engine::ScopedSubscription sub = UI::Screen::OnChanged().Add([&] { ++changes; });
+    const auto dir = h.DataDir();
+    std::ofstream(dir / "resize.txt") << "frames 2\nresize 360 640\nframes 2\n";
+    Window::RunOptions options;
+    options.size = std::pair<int, int>{540, 960};
+    options.script = dir / "resize.txt";
+    options.audio = false;
+    options.quitRequested = [] { return true; };
+    ASSERT_EQ(Window::GameLoop::Run(h.World(), options), 0);
+    EXPECT_EQ(UI::Screen::Width(), 360);
+    EXPECT_EQ(UI::Screen::Height(), 640);
+    EXPECT_GE(changes, 2) << "opening at 540 x 960, then the resize";
 }
 
 }  // namespace
