@@ -12,6 +12,7 @@
 // PlayTimeTracker is created before InGameManager, so its solve and pause handlers run first.
 #include "app/scenes/GameScene.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,14 @@ Engine::Ref<Feedback::FeedbackPlayer> Fx(Engine::Object& parent, const char* nam
     return &player;
 }
 
+// A button's action: the method on the component while it lives.
+template <typename T>
+std::function<void()> Call(Engine::Ref<T> target, void (T::*method)()) {
+    return [target, method] {
+        if (T* t = target.Get()) (t->*method)();
+    };
+}
+
 GUIStateManager& StateManager(Engine::World& world, const char* name, std::vector<GUIStateManager::GUIState> states,
                               const char* start) {
     auto& m = world.CreateObject(name).AddComponent<GUIStateManager>();
@@ -142,31 +151,14 @@ void BuildGameScene(Engine::World& world, Crossword::GameState& gameState) {
     Engine::Ref<Crossword::HintButtonController> hintRef(&hintButton);
     Engine::Ref<Crossword::HintController> hintsRef(&hints);
 
-    Crossword::PlayHud::Parts hud = Crossword::PlayHud::Build(canvas, safeTop, safeBottom,
-                                                              {.back =
-                                                                   [game] {
-                                                                       if (game) game->BackToMenu();
-                                                                   },
-                                                               .mode =
-                                                                   [modeRef] {
-                                                                       if (modeRef) modeRef->SwitchGameMode();
-                                                                   },
-                                                               .hint =
-                                                                   [hintRef] {
-                                                                       if (hintRef) hintRef->ToggleHintButton();
-                                                                   },
-                                                               .settings =
-                                                                   [drawerRef] {
-                                                                       if (drawerRef) drawerRef->ToggleSettings();
-                                                                   },
-                                                               .closeSettings =
-                                                                   [drawerRef] {
-                                                                       if (drawerRef) drawerRef->HideSettings();
-                                                                   },
-                                                               .continueToNext =
-                                                                   [game] {
-                                                                       if (game) game->OnClickContinue();
-                                                                   }});
+    Crossword::PlayHud::Parts hud =
+        Crossword::PlayHud::Build(canvas, safeTop, safeBottom,
+                                  {.back = Call(game, &InGameManager::BackToMenu),
+                                   .mode = Call(modeRef, &Crossword::ModeButtonController::SwitchGameMode),
+                                   .hint = Call(hintRef, &Crossword::HintButtonController::ToggleHintButton),
+                                   .settings = Call(drawerRef, &InGameSettingsDrawer::ToggleSettings),
+                                   .closeSettings = Call(drawerRef, &InGameSettingsDrawer::HideSettings),
+                                   .continueToNext = Call(game, &InGameManager::OnClickContinue)});
 
     Engine::Object& popupCanvasObject = world.CreateObject("Popup Canvas");
     auto& popupCanvas = popupCanvasObject.AddComponent<UI::Canvas>();
@@ -177,40 +169,17 @@ void BuildGameScene(Engine::World& world, Crossword::GameState& gameState) {
     const auto afterRate = [mainStates] {
         if (*mainStates) (*mainStates)->SetState("puzzle_completed");
     };
+    using Hints = Crossword::HintController;
     Crossword::GamePopups::Screens popups = Crossword::GamePopups::Build(
-        popupCanvasObject, {.revealLetter =
-                                [hintsRef] {
-                                    if (hintsRef) hintsRef->OnRevealLetterRequested();
-                                },
-                            .revealWord =
-                                [hintsRef] {
-                                    if (hintsRef) hintsRef->OnRevealWordRequested();
-                                },
-                            .revealFiveLetters =
-                                [hintsRef] {
-                                    if (hintsRef) hintsRef->OnReveal5LettersRequested();
-                                },
+        popupCanvasObject, {.revealLetter = Call(hintsRef, &Hints::OnRevealLetterRequested),
+                            .revealWord = Call(hintsRef, &Hints::OnRevealWordRequested),
+                            .revealFiveLetters = Call(hintsRef, &Hints::OnReveal5LettersRequested),
                             .closeHint = [&activeUIState] { activeUIState.SetValue("game"); },
-                            .continueToNext =
-                                [game] {
-                                    if (game) game->OnClickContinue();
-                                },
-                            .reviewPuzzle =
-                                [game] {
-                                    if (game) game->OnClickReviewPuzzle();
-                                },
-                            .reviewFullScreen =
-                                [game] {
-                                    if (game) game->ReviewPuzzleFullScreen();
-                                },
-                            .backToMenu =
-                                [game] {
-                                    if (game) game->BackToMenu();
-                                },
-                            .backToMenuOnError =
-                                [game] {
-                                    if (game) game->BackToMenuOnError();
-                                },
+                            .continueToNext = Call(game, &InGameManager::OnClickContinue),
+                            .reviewPuzzle = Call(game, &InGameManager::OnClickReviewPuzzle),
+                            .reviewFullScreen = Call(game, &InGameManager::ReviewPuzzleFullScreen),
+                            .backToMenu = Call(game, &InGameManager::BackToMenu),
+                            .backToMenuOnError = Call(game, &InGameManager::BackToMenuOnError),
                             // A yes opens the review; either way the completed screen follows.
                             .rateYes =
                                 [game, afterRate] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/tween/Tween.h"
 #include "platform/ui/Screen.h"
 
 float OrthoSizeFitter::CalculateOrthographicSize(float width, float height, float aspect) {
@@ -30,6 +31,9 @@ void OrthoSizeFitter::Fit() {
     if (!std::isfinite(size) || size <= 0.0f) return;
     if (pinchCamera) pinchCamera->SetMaxSize(size);
     if (UI::Camera* camera = mainCamera.Get()) {
+        // A move that began for the view before this fit (the first selection is made before the size
+        // fitter starts) would carry the camera off the fitted view.
+        Tween::Kill(&camera->GetObject());
         camera->SetOrthographicSize(size);
         const Engine::Vec3 p = camera->Position();
         camera->SetPosition({(plane.MinX() + plane.MaxX()) * 0.5f, (plane.MinY() + plane.MaxY()) * 0.5f, p.z});

@@ -4,12 +4,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/content/PlayTimeKeys.h"
 #include "game/play/InGameSettingsDrawer.h"
 #include "game/play/PlayTimeTracker.h"
 #include "platform/app/Application.h"
+#include "platform/ui/Camera.h"
 #include "tests/app/GameSceneFixture.h"
 #include "tools/encipher/PackEncipherer.h"
 
@@ -316,6 +318,24 @@ TEST(GameSceneTest, TheZoomTutorialShowsOverThePlayScreenUntilItsTimeIsUpAndIsCo
     w.Open("tr_pp_1", "tr_pp_1-1");
     w.harness.Seconds(0.5);
     EXPECT_FALSE(Active(w, "Canvas/Zoom Tutorial"));
+}
+
+TEST(GameSceneTest, TheWholeGridShowsInsideTheViewportOnceThePuzzleHasOpened) {
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{540, 960}}) {
+        GameWorld w(width, height);
+        w.Open("tr_pp_1", "tr_pp_1-1");
+        w.harness.Seconds(1.0);
+        const UI::Camera& camera = *UI::Camera::Main();
+        const Crossword::GridManager& grid = w.Grid();
+        const float low = grid.gridBorder - 0.5f;
+        const Engine::Vec2 a = camera.WorldToScreenPoint({low, low, 0.0f});
+        const Engine::Vec2 b = camera.WorldToScreenPoint({low + grid.gridCols, low + grid.gridRows, 0.0f});
+        const Engine::Rect view = camera.PixelRect();
+        EXPECT_GE(a.x, view.x - 0.5f);
+        EXPECT_GE(a.y, view.y - 0.5f);
+        EXPECT_LE(b.x, view.x + view.width + 0.5f);
+        EXPECT_LE(b.y, view.y + view.height + 0.5f);
+    }
 }
 
 }  // namespace
