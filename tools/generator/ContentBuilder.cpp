@@ -20,6 +20,15 @@ std::uint64_t Fnv1a(std::string_view text) {
 
 std::string PackOf(const std::string& puzzleId) { return puzzleId.substr(0, puzzleId.find('-')); }
 
+// The series whose solvers meet the same clues: each daily kind, and the packs together.
+std::string KindOf(const std::string& puzzleId) {
+    constexpr std::string_view daily = "tr_daily_";
+    if (puzzleId.rfind(daily, 0) == 0) {
+        return puzzleId.substr(daily.size(), 2);
+    }
+    return "pack";
+}
+
 struct Look {
     Rgba title;
     Rgba dark;
@@ -28,8 +37,9 @@ struct Look {
 
 }  // namespace
 
-ContentBuilder::ContentBuilder(const std::vector<WordEntry>& entries, std::uint64_t seed)
-    : entries_(entries), seed_(seed), generator_(entries) {}
+ContentBuilder::ContentBuilder(const std::vector<WordEntry>& entries, std::uint64_t seed,
+                               const Validator::GiveawayRules* rules)
+    : entries_(entries), seed_(seed), generator_(entries, rules), history_(entries, ClueWindow) {}
 
 std::vector<PackDescription> ContentBuilder::Packs() {
     const Look looks[] = {
@@ -110,7 +120,10 @@ bool ContentBuilder::BuildSeries(const std::vector<std::pair<std::string, SizeCl
                                  std::string* error, std::ostream* progress) {
     UsageTracker usage(entries_, window);
     for (const auto& [puzzleId, size] : plan) {
-        auto grid = generator_.Generate(size, Random::Mix(seed_, Fnv1a(puzzleId)), usage);
+        const int kind = history_.KindIndex(KindOf(puzzleId));
+        // A pack is played in any order and once; a daily solver meets every puzzle of the kind.
+        const bool daily = KindOf(puzzleId) != "pack";
+        auto grid = generator_.Generate(size, Random::Mix(seed_, Fnv1a(puzzleId)), usage, &history_, kind, daily);
         if (!grid) {
             if (error) {
                 *error = "no " + size.name + " puzzle could be made for " + puzzleId;
@@ -118,6 +131,11 @@ bool ContentBuilder::BuildSeries(const std::vector<std::pair<std::string, SizeCl
             return false;
         }
         usage.Record(*grid);
+        std::vector<std::pair<int, std::size_t>> pairs;
+        for (const auto& word : grid->Words()) {
+            pairs.emplace_back(word.entry, word.clueIndex);
+        }
+        history_.Record(kind, pairs);
         if (progress) {
             *progress << puzzleId << " " << size.name << " " << grid->Cols() << "x" << grid->Rows() << " after "
                       << generator_.LastAttempts() << " layouts\n";

@@ -20,7 +20,12 @@ public:
     static constexpr int PackPuzzleCount = 12;
     static constexpr int DailyPuzzleCount = 200;
 
-    ContentBuilder(const std::vector<WordEntry>& entries, std::uint64_t seed);
+    // A solver of one daily kind meets no answer-clue pair again within this many puzzles.
+    static constexpr int ClueWindow = 30;
+
+    // Without rules the puzzles are filled without the giveaway rules.
+    ContentBuilder(const std::vector<WordEntry>& entries, std::uint64_t seed,
+                   const Validator::GiveawayRules* rules = nullptr);
 
     // The pack descriptions in manifest order: the normal packs in book order, then the daily
     // sources in the order they serve (mini, medium, big).
@@ -51,6 +56,7 @@ private:
     const std::vector<WordEntry>& entries_;
     std::uint64_t seed_;
     PuzzleGenerator generator_;
+    ClueHistory history_;
     std::vector<Generated> puzzles_;
 };
 

@@ -11,7 +11,11 @@ GridFiller::GridFiller(const WordIndex& index, const std::vector<WordEntry>& ent
     : index_(index), entries_(entries) {}
 
 std::optional<std::vector<int>> GridFiller::Fill(int cellCount, const std::vector<Slot>& slots,
-                                                 const std::vector<int>& cost, Random& random, long nodeBudget) {
+                                                 const std::vector<int>& cost, Random& random, long nodeBudget,
+                                                 const FillLimits& limits) {
+    limits_ = limits;
+    blocked_.assign(entries_.size(), 0);
+    limitedCount_ = 0;
     slots_ = &slots;
     cost_ = &cost;
     random_ = &random;
@@ -31,6 +35,16 @@ std::optional<std::vector<int>> GridFiller::Fill(int cellCount, const std::vecto
             return std::nullopt;
         }
         slotBits_.push_back(index_.All(cells.size()));
+        if (limits.excluded) {
+            // Left-out words never count as candidates, so the fewest-candidates choice stays true.
+            const auto& bucket = index_.WordsOfLength(cells.size());
+            auto& bits = slotBits_.back();
+            for (std::size_t w = 0; w < bucket.size(); ++w) {
+                if ((*limits.excluded)[static_cast<std::size_t>(bucket[w])]) {
+                    bits[w / 64] &= ~(std::uint64_t{1} << (w % 64));
+                }
+            }
+        }
         for (std::size_t p = 0; p < cells.size(); ++p) {
             cellSlots_[static_cast<std::size_t>(cells[p])].push_back({static_cast<int>(s), static_cast<int>(p)});
         }
@@ -86,6 +100,9 @@ bool GridFiller::Search() {
             block &= block - 1;
             const int w = static_cast<int>(b * 64) + bit;
             const int entry = bucket[static_cast<std::size_t>(w)];
+            if (!Allowed(entry)) {
+                continue;
+            }
             const double base = static_cast<double>((*cost_)[static_cast<std::size_t>(entry)]);
             order.emplace_back(base + random_->Unit() * 1.5, w);
         }
@@ -114,9 +131,30 @@ bool GridFiller::Search() {
     return false;
 }
 
+bool GridFiller::Allowed(int entry) const {
+    const auto e = static_cast<std::size_t>(entry);
+    if (blocked_[e] > 0 || (limits_.excluded && (*limits_.excluded)[e])) {
+        return false;
+    }
+    return !(limits_.limited && (*limits_.limited)[e] && limitedCount_ >= limits_.maxLimited);
+}
+
+void GridFiller::Mark(int entry, int step) {
+    const auto e = static_cast<std::size_t>(entry);
+    if (limits_.conflicts) {
+        for (int other : (*limits_.conflicts)[e]) {
+            blocked_[static_cast<std::size_t>(other)] += step;
+        }
+    }
+    if (limits_.limited && (*limits_.limited)[e]) {
+        limitedCount_ += step;
+    }
+}
+
 void GridFiller::Place(int slot, int bucketWord) {
     const auto& cells = (*slots_)[static_cast<std::size_t>(slot)].cells;
     const auto& bucket = index_.WordsOfLength(cells.size());
+    Mark(bucket[static_cast<std::size_t>(bucketWord)], 1);
     const auto& letters = entries_[static_cast<std::size_t>(bucket[static_cast<std::size_t>(bucketWord)])].letters;
     assigned_[static_cast<std::size_t>(slot)] = bucketWord;
     used_[cells.size()][static_cast<std::size_t>(bucketWord) / 64] |= std::uint64_t{1} << (bucketWord % 64);
@@ -195,6 +233,7 @@ void GridFiller::Propagate() {
 
 void GridFiller::Undo(int slot, int bucketWord, std::size_t trailMark, const std::vector<int>& setCells) {
     const auto length = (*slots_)[static_cast<std::size_t>(slot)].cells.size();
+    Mark(index_.WordsOfLength(length)[static_cast<std::size_t>(bucketWord)], -1);
     assigned_[static_cast<std::size_t>(slot)] = -1;
     used_[length][static_cast<std::size_t>(bucketWord) / 64] &= ~(std::uint64_t{1} << (bucketWord % 64));
     while (trail_.size() > trailMark) {

@@ -21,6 +21,7 @@ struct PlacedWord {
     int entry = -1;
     std::string answer;
     std::string clue;
+    std::size_t clueIndex = 0;  // of the entry's clues
 };
 
 // A finished puzzle in the shape of the game's description.

@@ -96,9 +96,30 @@ void WordList::AddLine(std::string_view line, const std::string& where) {
         return;
     }
     std::vector<std::string> clues;
+    bool abbreviation = false;
+    bool symbol = false;
+    bool rareSymbol = false;
     for (std::size_t i = 1; i < fields.size(); ++i) {
         const std::string clue(Trim(fields[i]));
         if (clue.empty()) {
+            continue;
+        }
+        if (i == 1 && clue.front() == '[' && clue.back() == ']') {
+            std::string_view marks = std::string_view(clue).substr(1, clue.size() - 2);
+            while (!marks.empty()) {
+                const std::size_t comma = marks.find(',');
+                const std::string_view mark = Trim(marks.substr(0, comma));
+                marks = comma == std::string_view::npos ? std::string_view{} : marks.substr(comma + 1);
+                if (mark == "kısaltma") {
+                    abbreviation = true;
+                } else if (mark == "simge") {
+                    symbol = true;
+                } else if (mark == "nadir simge") {
+                    symbol = rareSymbol = true;
+                } else {
+                    problems_.push_back(where + ": unknown mark \"" + std::string(mark) + "\" of " + answer);
+                }
+            }
             continue;
         }
         if (Text::Utf8::Length(clue) > MaxClueLength) {
@@ -120,6 +141,9 @@ void WordList::AddLine(std::string_view line, const std::string& where) {
         entries_.push_back(WordEntry{answer, *letters, {}, where});
     }
     WordEntry& entry = entries_[it->second];
+    entry.abbreviation = entry.abbreviation || abbreviation;
+    entry.symbol = entry.symbol || symbol;
+    entry.rareSymbol = entry.rareSymbol || rareSymbol;
     for (auto& clue : clues) {
         if (std::find(entry.clues.begin(), entry.clues.end(), clue) == entry.clues.end()) {
             entry.clues.push_back(std::move(clue));

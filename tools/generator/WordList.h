@@ -14,17 +14,23 @@ struct WordEntry {
     std::vector<std::uint8_t> letters;  // TurkishAlphabet indexes
     std::vector<std::string> clues;
     std::string source;  // "file:line" of the first line that gave the answer
+    // Marks of the list: an abbreviation ("ATM"), an element symbol ("AG"), a symbol few solvers know.
+    bool abbreviation = false;
+    bool symbol = false;
+    bool rareSymbol = false;
 };
 
-// The answer list the puzzles are filled from: lines "ANSWER<TAB>clue[<TAB>clue...]", "#" comments.
+// The answer list the puzzles are filled from: lines "ANSWER<TAB>clue[<TAB>clue...]", "#" comments;
+// a field in brackets after the answer marks it: "[kısaltma]", "[simge]", "[nadir simge]".
 // Lines that cannot serve a fair puzzle are left out and reported, never fatal: a word file is
 // being edited by hand and one bad line must not stop the build.
 class WordList {
 public:
     static constexpr std::size_t MinLength = 2;
-    static constexpr std::size_t MaxLength = 11;
+    // The longest slot of any layout.
+    static constexpr std::size_t MaxLength = 10;
     // Clues longer than this do not fit a clue cell.
-    static constexpr std::size_t MaxClueLength = 26;
+    static constexpr std::size_t MaxClueLength = 24;
 
     // Every "*.tsv" of the folder, in name order.
     void LoadFolder(const std::filesystem::path& folder);

@@ -15,6 +15,7 @@
 
 #include "tools/generator/ContentBuilder.h"
 #include "tools/generator/WordList.h"
+#include "tools/validator/StemTable.h"
 
 int main(int argc, char** argv) {
     std::filesystem::path root = ".";
@@ -64,9 +65,16 @@ int main(int argc, char** argv) {
     }
     std::cerr << list.Entries().size() << " answers from " << words.string() << "\n";
 
-    const auto started = std::chrono::steady_clock::now();
-    Generator::ContentBuilder builder(list.Entries(), seed);
     std::string error;
+    const auto stems = Validator::StemTable::Load(words / "suffixes.txt", &error);
+    if (!stems) {
+        std::cerr << "stem table: " << error << "\n";
+        return 1;
+    }
+    const Validator::GiveawayRules rules(*stems);
+
+    const auto started = std::chrono::steady_clock::now();
+    Generator::ContentBuilder builder(list.Entries(), seed, &rules);
     if (!builder.Build(&error, verbose ? &std::cerr : nullptr)) {
         std::cerr << "generation failed: " << error << "\n";
         return 1;

@@ -76,7 +76,18 @@ std::optional<Bounds> SizeOf(const std::string& kind) {
 
 }  // namespace
 
-ContentValidator::ContentValidator(std::filesystem::path root) : root_(std::move(root)) {}
+ContentValidator::ContentValidator(std::filesystem::path root) : root_(std::move(root)) {
+    std::string error;
+    if (auto table = StemTable::Load(StemTablePath(root_), &error)) {
+        rules_.emplace(std::move(*table));
+    } else {
+        Problem("the giveaway rules cannot be checked: " + error);
+    }
+}
+
+std::filesystem::path ContentValidator::StemTablePath(const std::filesystem::path& root) {
+    return root / "content" / "words" / "suffixes.txt";
+}
 
 std::optional<nlohmann::json> ContentValidator::ReadJson(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -262,8 +273,18 @@ void ContentValidator::CheckDescription(const std::string& assetName, const nloh
 
 void ContentValidator::CheckPuzzle(const std::string& puzzleId, const std::string& packKind, const nlohmann::json& d) {
     ++puzzlesChecked_;
-    for (const auto& problem : PuzzleChecker::Check(d)) {
+    const auto problems = PuzzleChecker::Check(d);
+    for (const auto& problem : problems) {
         Problem(puzzleId + ": " + problem);
+    }
+    if (rules_ && problems.empty()) {
+        std::vector<GiveawayRules::Word> words;
+        for (auto& [answer, clue] : PuzzleChecker::AnswersWithClues(d)) {
+            words.push_back({std::move(answer), std::move(clue)});
+        }
+        for (const auto& breach : rules_->Check(words)) {
+            Problem(puzzleId + ": " + GiveawayRules::Describe(breach));
+        }
     }
     const auto bounds = SizeOf(packKind);
     const Bounds size = bounds ? *bounds : Bounds{8, 11, 10, 15};

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/validator/GiveawayRules.h"
+
 namespace Validator {
 
 // One pack as the manifest lists it.
@@ -18,13 +20,19 @@ struct PackEntry {
 
 // Checks the shipped content under a repository root: the pack descriptions and their manifest
 // (assets/Resources/Packs), the plaintext sources (content/packs) and the enciphered texts
-// (assets/Resources/PuzzleData/Packs/tr), every puzzle by `PuzzleChecker`.
+// (assets/Resources/PuzzleData/Packs/tr), every puzzle by `PuzzleChecker` and by the giveaway rules
+// with the stem table of content/words.
 class ContentValidator {
 public:
     // Turns one stored puzzle text into its description text; none when it does not decipher.
     using Decipher = std::function<std::optional<std::string>(std::string_view stored)>;
 
     explicit ContentValidator(std::filesystem::path root);
+
+    // The stem table's place under a repository root.
+    static std::filesystem::path StemTablePath(const std::filesystem::path& root);
+    // The giveaway rules with the root's stem table; none when it does not load (a problem).
+    const std::optional<GiveawayRules>& Rules() const { return rules_; }
 
     // The game's decryptor, given by the caller so that this library builds without the game.
     void SetDecipher(Decipher decipher) { decipher_ = std::move(decipher); }
@@ -58,6 +66,7 @@ private:
     std::vector<std::string> problems_;
     int puzzlesChecked_ = 0;
     std::map<std::string, nlohmann::json> sources_;
+    std::optional<GiveawayRules> rules_;
 };
 
 }  // namespace Validator

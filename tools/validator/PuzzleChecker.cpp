@@ -11,8 +11,6 @@ namespace Validator {
 
 namespace {
 
-constexpr std::size_t kMaxClueLength = 26;
-
 const std::set<std::string>& TurkishLetters() {
     static const std::set<std::string> letters = {"A", "B", "C", "Ç", "D", "E", "F", "G", "Ğ", "H",
                                                   "I", "İ", "J", "K", "L", "M", "N", "O", "Ö", "P",
@@ -185,7 +183,7 @@ std::vector<std::string> PuzzleChecker::Check(const nlohmann::json& description)
                                " clues; a clue cell shows one or two");
         }
         for (const auto& clue : cell.clues) {
-            if (clue.empty() || Text::Utf8::Length(clue) > kMaxClueLength || !Text::Utf8::IsValid(clue)) {
+            if (clue.empty() || Text::Utf8::Length(clue) > PuzzleChecker::MaxClueLength || !Text::Utf8::IsValid(clue)) {
                 problems.push_back(At(i, cols) + " has a clue that is empty, too long or not UTF-8: \"" + clue + "\"");
             }
         }
@@ -294,6 +292,38 @@ std::vector<std::string> PuzzleChecker::Answers(const nlohmann::json& descriptio
         answers.push_back(answer);
     }
     return answers;
+}
+
+}  // namespace Validator
+
+namespace Validator {
+
+std::vector<PuzzleChecker::AnswerClue> PuzzleChecker::AnswersWithClues(const nlohmann::json& description) {
+    std::vector<std::string> ignored;
+    auto parsed = Parse(description, ignored);
+    std::vector<AnswerClue> words;
+    if (!parsed) {
+        return words;
+    }
+    const int cols = parsed->cols;
+    for (const Word& w : parsed->words) {
+        AnswerClue word;
+        for (int cell : w.cells) {
+            word.answer += parsed->cells[static_cast<std::size_t>(cell)].letter;
+        }
+        const int s = w.start;
+        const bool top = w.right ? s % cols != 0 : s < cols;
+        const int clueCell = top ? s - 1 : s - cols;
+        if (clueCell >= 0) {
+            const auto& clues = parsed->cells[static_cast<std::size_t>(clueCell)].clues;
+            const std::size_t entry = top || clues.size() == 1 ? 0 : 1;
+            if (entry < clues.size()) {
+                word.clue = clues[entry];
+            }
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
 }
 
 }  // namespace Validator

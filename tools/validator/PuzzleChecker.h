@@ -18,6 +18,16 @@ public:
 
     // The answers of a sound puzzle, in word order (right words and down words by start cell).
     static std::vector<std::string> Answers(const nlohmann::json& description);
+
+    struct AnswerClue {
+        std::string answer;
+        std::string clue;  // empty when the word has no clue
+    };
+    // The answers with the clue the game shows for each, in word order.
+    static std::vector<AnswerClue> AnswersWithClues(const nlohmann::json& description);
+
+    // Longer clues do not fit a clue cell.
+    static constexpr std::size_t MaxClueLength = 24;
 };
 
 }  // namespace Validator

@@ -27,6 +27,10 @@ inline std::string ShippedPuzzle(std::string_view pack, std::string_view id) {
     return all.at(std::string(id)).dump();
 }
 
+// A 7 x 6 mini puzzle kept as a fixture, so that tests naming its cells, letters and clues do not
+// follow the regenerated content.
+inline std::string MiniPuzzle() { return ReadFile(SourceDir() / "tests/fixtures/play/mini.json"); }
+
 // A headless world holding the whole play screen of one puzzle, drawn into a counting renderer, on a
 // screen of the given size in the stored theme.
 class PlayScreenWorld {

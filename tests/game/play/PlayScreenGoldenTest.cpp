@@ -8,12 +8,11 @@ namespace {
 
 using Crossword::WordDirection;
 
-// A shipped 7 x 6 puzzle on a 720 x 1280 screen over the Turkish Q keyboard: the word right of the clue
+// The 7 x 6 mini fixture on a 720 x 1280 screen over the Turkish Q keyboard: the word right of the clue
 // "Antakya'nın ili" selected with a correct, a wrong and an empty letter and the cursor on the empty one,
 // one word solved, every kind of arrow and clue cells with one and with two clues.
 void CheckScreen(const char* theme, const char* golden) {
-    PlayScreenTests::PlayScreenWorld w(PlayScreenTests::ShippedPuzzle("tr_daily_ds", "tr_daily_ds-21"), "0", 720, 1280,
-                                       theme);
+    PlayScreenTests::PlayScreenWorld w(PlayScreenTests::MiniPuzzle(), "0", 720, 1280, theme);
     Crossword::GridManager& grid = w.Grid();
     ASSERT_TRUE(grid.isGridGenerated);
     for (int cell : {24 + 1, 24 + 2, 24 + 3, 24 + 4}) grid.SetCellValue(cell, *grid.grid->GetCell(cell)->correctValue);

@@ -27,7 +27,7 @@ using PlayScreenTests::ShippedPuzzle;
 //   [24 Akıbet / Tercüme] S O N U Ç
 //   Ç E V İ R İ
 //   [36 Tenis sopası] R A K E T
-std::string Puzzle() { return ShippedPuzzle("tr_daily_ds", "tr_daily_ds-21"); }
+std::string Puzzle() { return PlayScreenTests::MiniPuzzle(); }
 
 // The saved flags of the letters as they stand: one per letter cell, set where the letter is correct.
 std::string SavedFlags(const GridManager& grid) {

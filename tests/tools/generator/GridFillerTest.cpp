@@ -44,6 +44,44 @@ TEST(GridFillerTest, CrossingWordsAgreeAndNoWordRepeats) {
     }
 }
 
+TEST(GridFillerTest, FillsKeepTheirConflictsExclusionsAndLimits) {
+    const auto entries = SyntheticWords("AKE", 5);
+    WordIndex index(entries);
+    GridFiller filler(index, entries);
+    const auto layout = SmallLayout();
+    const auto slots = *layout.Slots(11);
+    const std::vector<int> cost(entries.size(), 0);
+    // Every even entry rules out the next one; every third is left out; entries of two letters
+    // are limited to one per fill.
+    std::vector<std::vector<int>> conflicts(entries.size());
+    std::vector<char> excluded(entries.size(), 0);
+    std::vector<char> limited(entries.size(), 0);
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        if (e % 2 == 0 && e + 1 < entries.size()) {
+            conflicts[e].push_back(static_cast<int>(e + 1));
+            conflicts[e + 1].push_back(static_cast<int>(e));
+        }
+        excluded[e] = e % 3 == 0;
+        limited[e] = entries[e].letters.size() == 2;
+    }
+    FillLimits limits{&conflicts, &excluded, &limited, 1};
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        Random random(seed);
+        const auto fill = filler.Fill(layout.CellCount(), slots, cost, random, 20000, limits);
+        ASSERT_TRUE(fill) << seed;
+        std::set<int> used(fill->begin(), fill->end());
+        int twoLetters = 0;
+        for (int e : used) {
+            EXPECT_FALSE(excluded[static_cast<std::size_t>(e)]) << entries[static_cast<std::size_t>(e)].answer;
+            for (int other : conflicts[static_cast<std::size_t>(e)]) {
+                EXPECT_EQ(used.count(other), 0u) << entries[static_cast<std::size_t>(e)].answer;
+            }
+            twoLetters += limited[static_cast<std::size_t>(e)];
+        }
+        EXPECT_LE(twoLetters, 1) << seed;
+    }
+}
+
 TEST(GridFillerTest, TheSameSeedGivesTheSameFill) {
     const auto entries = SyntheticWords("AKLE", 5);
     WordIndex index(entries);

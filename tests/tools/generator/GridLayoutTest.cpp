@@ -77,7 +77,11 @@ TEST(GridLayoutTest, GeneratedLayoutsKeepTheRulesAndTheirSizeClass) {
             Random random(seed);
             const int cols = random.Between(size.minCols, size.maxCols);
             const int rows = random.Between(size.minRows, size.maxRows);
-            const auto layout = GridLayout::Generate(cols, rows, size.layout, random);
+            // The generator calls again when the attempts of one call run out.
+            std::optional<GridLayout> layout;
+            for (int call = 0; call < 5 && !layout; ++call) {
+                layout = GridLayout::Generate(cols, rows, size.layout, random);
+            }
             ASSERT_TRUE(layout) << size.name << " " << seed;
             std::string reason;
             const auto slots = layout->Slots(size.layout.maxWordLength, &reason);

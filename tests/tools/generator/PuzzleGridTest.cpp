@@ -63,5 +63,35 @@ TEST(PuzzleGeneratorTest, GeneratedPuzzlesPassTheValidatorAndRepeatForTheirSeed)
     }
 }
 
+TEST(PuzzleGeneratorTest, WithTheRulesNoAnswerGivesAnotherAwayAndAKindAvoidsItsRecentClues) {
+    auto entries = SyntheticWords("AKT", 6);
+    // Two clues per answer; the stems of the small table rule out answers such as AKTA beside AK.
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        entries[e].clues = {"Birinci ipucu " + std::to_string(e), "İkinci ipucu " + std::to_string(e)};
+    }
+    auto table = Validator::StemTable::Parse("CI\nlI\n(y)A\nDA\n");
+    const Validator::GiveawayRules rules(std::move(*table));
+    PuzzleGenerator generator(entries, &rules);
+    UsageTracker usage(entries, 10);
+    ClueHistory history(entries, 30);
+    const int kind = history.KindIndex("ds");
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        const auto grid = generator.Generate(SizeClass::Mini(), seed, usage, &history, kind, true);
+        ASSERT_TRUE(grid) << seed;
+        std::vector<Validator::GiveawayRules::Word> words;
+        std::vector<std::pair<int, std::size_t>> pairs;
+        for (const auto& w : grid->Words()) {
+            words.push_back({w.answer, w.clue});
+            pairs.emplace_back(w.entry, w.clueIndex);
+            EXPECT_EQ(entries[static_cast<std::size_t>(w.entry)].clues[w.clueIndex], w.clue);
+            EXPECT_FALSE(history.Recent(kind, w.entry, w.clueIndex)) << w.answer << " " << w.clue;
+        }
+        const auto breaches = rules.Check(words);
+        EXPECT_TRUE(breaches.empty()) << seed << ": " << Validator::GiveawayRules::Describe(breaches.front());
+        history.Record(kind, pairs);
+        usage.Record(*grid);
+    }
+}
+
 }  // namespace
 }  // namespace Generator

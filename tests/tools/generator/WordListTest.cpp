@@ -25,6 +25,27 @@ TEST(WordListTest, ReadsAnswersAndClues) {
     EXPECT_TRUE(list.Problems().empty());
 }
 
+TEST(WordListTest, ReadsTheMarksAfterTheAnswer) {
+    WordList list;
+    list.LoadText(
+        "ATM\t[kısaltma]\tBankamatik\n"
+        "AG\t[simge]\tGümüşün simgesi\n"
+        "RB\t[nadir simge]\tRubidyumun simgesi\n"
+        "CD\t[kısaltma, nadir simge]\tKompakt disk\tKadmiyumun simgesi\n"
+        "EV\t[tuhaf]\tKonut\n",
+        "m.tsv");
+    ASSERT_EQ(list.Entries().size(), 5u);
+    const auto& e = list.Entries();
+    EXPECT_TRUE(e[0].abbreviation && !e[0].symbol);
+    EXPECT_TRUE(e[1].symbol && !e[1].rareSymbol && !e[1].abbreviation);
+    EXPECT_TRUE(e[2].symbol && e[2].rareSymbol);
+    EXPECT_TRUE(e[3].abbreviation && e[3].rareSymbol);
+    EXPECT_EQ(e[3].clues, (std::vector<std::string>{"Kompakt disk", "Kadmiyumun simgesi"}));
+    EXPECT_EQ(e[4].clues, std::vector<std::string>{"Konut"});
+    ASSERT_EQ(list.Problems().size(), 1u);
+    EXPECT_NE(list.Problems()[0].find("unknown mark \"tuhaf\""), std::string::npos);
+}
+
 TEST(WordListTest, LeavesOutLinesThatCannotMakeAFairPuzzleAndSaysWhy) {
     struct Case {
         const char* line;
@@ -37,6 +58,7 @@ TEST(WordListTest, LeavesOutLinesThatCannotMakeAFairPuzzleAndSaysWhy) {
         {"KEDI\xff\tBozuk", "not UTF-8", 1},
         {"A\tHarf", "has 1 letters", 1},
         {"KARAMANOĞLUS\tUzun", "has 12 letters", 1},
+        {"KAHRAMANLIK\tYiğitlik", "has 11 letters", 1},
         {"EV\t", "no usable clue", 1},
         {"EV\tOturulan yer, mesken, hane, konut", "too long", 2},
         {"EVLER\tEvler topluluğu", "contains its answer", 2},

@@ -66,6 +66,8 @@ TEST(PuzzleCheckerTest, EachBrokenRuleIsNamed) {
          "is a letter cell in no word"},
         {"overlong clue", [](nlohmann::json& d) { d["cells"][6]["cl"] = {"Gökyüzüne doğru olan yön, yukarı taraf"}; },
          "too long"},
+        {"clue of 25 characters", [](nlohmann::json& d) { d["cells"][6]["cl"] = {"Yukarı yön, gökyüzü yanı."}; },
+         "too long"},
     };
     for (const auto& c : cases) {
         auto d = Tiny();
@@ -75,6 +77,19 @@ TEST(PuzzleCheckerTest, EachBrokenRuleIsNamed) {
                                        [&](const std::string& p) { return p.find(c.problem) != std::string::npos; });
         EXPECT_TRUE(named) << c.what << ": " << (problems.empty() ? "no problem found" : problems.front());
     }
+}
+
+TEST(PuzzleCheckerTest, EachAnswerComesWithTheClueTheGameShowsForIt) {
+    const auto words = PuzzleChecker::AnswersWithClues(Tiny());
+    std::vector<std::string> pairs;
+    for (const auto& w : words) {
+        pairs.push_back(w.answer + "=" + w.clue);
+    }
+    EXPECT_EQ(pairs,
+              (std::vector<std::string>{"ÇAY=Demlenen içecek", "KAŞ=Göz üstündeki kıl", "ŞU=O değil", "YU=Yukarı"}));
+    auto d = Tiny();
+    d["cells"][6]["cl"] = {"Yukarı yön, gökyüzü yanı"};  // 24 characters fit
+    EXPECT_TRUE(PuzzleChecker::Check(d).empty());
 }
 
 TEST(PuzzleCheckerTest, TextThatIsNotJsonIsOneProblem) {
