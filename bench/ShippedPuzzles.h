@@ -10,9 +10,15 @@
 
 namespace BenchSupport {
 
-// The description with the most cells among the shipped plaintext packs in content/packs.
-inline std::string LargestPuzzle() {
-    std::string best;
+// The shipped plaintext puzzle (content/packs) with the most cells.
+struct ShippedPuzzle {
+    std::string packFile;  // the pack's file name without ".json"
+    std::string id;
+    std::string description;
+};
+
+inline ShippedPuzzle LargestShippedPuzzle() {
+    ShippedPuzzle best;
     std::size_t bestCells = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(BULMACA_SOURCE_DIR) / "content/packs")) {
@@ -25,11 +31,14 @@ inline std::string LargestPuzzle() {
             const std::size_t cells = description.value("cells", nlohmann::json::array()).size();
             if (cells > bestCells) {
                 bestCells = cells;
-                best = description.dump();
+                best = {entry.path().stem().string(), id, description.dump()};
             }
         }
     }
     return best;
 }
+
+// The description of that puzzle.
+inline std::string LargestPuzzle() { return LargestShippedPuzzle().description; }
 
 }  // namespace BenchSupport

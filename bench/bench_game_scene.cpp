@@ -7,14 +7,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <utility>
 
 #include "app/scenes/GameScene.h"
+#include "bench/ShippedPuzzles.h"
 #include "game/content/GameState.h"
 #include "game/content/SaveLoadManager.h"
 #include "game/play/GridManager.h"
@@ -40,24 +38,8 @@ namespace {
 
 // The pack and identifier of the shipped puzzle with the most cells.
 std::pair<std::string, std::string> LargestPuzzleId() {
-    std::pair<std::string, std::string> best;
-    std::size_t bestCells = 0;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(BULMACA_SOURCE_DIR) / "content/packs")) {
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const nlohmann::json pack = nlohmann::json::parse(text.str(), nullptr, false);
-        if (!pack.is_object()) continue;
-        for (const auto& [id, description] : pack.items()) {
-            const std::size_t cells = description.value("cells", nlohmann::json::array()).size();
-            if (cells > bestCells) {
-                bestCells = cells;
-                best = {entry.path().stem().string(), id};
-            }
-        }
-    }
-    return best;
+    BenchSupport::ShippedPuzzle largest = BenchSupport::LargestShippedPuzzle();
+    return {std::move(largest.packFile), std::move(largest.id)};
 }
 
 struct GameScene {
