@@ -15,6 +15,7 @@ using Build::TextStyle;
 using Render::TextAlign;
 
 constexpr float CellInset = 12.0f;
+constexpr float TimeWidth = 184.0f;
 
 // The card of one cell, inset from the cell's slot so neighbours keep a gap.
 Engine::Object& CellCard(Engine::Object& cell, std::string_view key) {
@@ -49,11 +50,12 @@ HomeDailyStrip::Parts HomeDailyStrip::Build(Engine::World&, Engine::Object& pare
     Engine::Object& countdown = Build::Child(root, "Countdown");
     Build::TopStrip(countdown, 0.0f, 66.0f, MenuWidgets::Margin);
     Engine::Object& caption = Build::Child(countdown, "Caption");
-    Build::Stretch(caption, 560.0f, 0.0f, 176.0f, 0.0f);
+    // Ends a word's space before the time, whose bold digits take about 176 of its width.
+    Build::Stretch(caption, 520.0f, 0.0f, TimeWidth + 12.0f, 0.0f);
     Build::Label(caption, "Yeni bulmacalara",
                  {.size = 32.0f, .align = TextAlign::Right, .colourKey = "menu_text_soft", .minSize = 24.0f});
     Engine::Object& time = Build::Child(countdown, "Time");
-    Build::Place(time, {1.0f, 0.5f}, {166.0f, 69.0f});
+    Build::Place(time, {1.0f, 0.5f}, {TimeWidth, 69.0f});
     auto& timeLabel = Build::Label(
         time, "00:00:00", {.size = 36.0f, .bold = true, .align = TextAlign::Right, .colourKey = "menu_accent"});
     auto& ticker = countdown.AddComponent<TimeLeftToNewDay>();

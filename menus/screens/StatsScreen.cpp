@@ -16,7 +16,7 @@ namespace Crossword::UI {
 namespace {
 
 constexpr float Top = 170.0f;
-constexpr float Bottom = 220.0f;
+constexpr float Bottom = 0.0f;  // the page already ends at the dock
 constexpr float Side = 40.0f;
 
 StatCellView& HeaderTemplate(Engine::Object& templates) {

@@ -44,6 +44,7 @@ void PuzzleList(MenuWorld& w) {
     w.Tap(MenuTests::PackCard(1));
 }
 void DailySelection(MenuWorld& w) { w.Tap(MenuTests::TodayCell); }
+void Statistics(MenuWorld& w) { w.Tap(MenuTests::DockItem("Statistics")); }
 
 struct Case {
     const char* name;
@@ -68,5 +69,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuGoldenTest,
 // The window's own size, where the home screen must read as well.
 TEST(MenuGoldenTest, HomeAtTheWindowSizeLight) { CheckScreen("light", Home, "menu_home_light_540.png", 540); }
 TEST(MenuGoldenTest, HomeAtTheWindowSizeDark) { CheckScreen("dark", Home, "menu_home_dark_540.png", 540); }
+// Its list runs down to the dock.
+TEST(MenuGoldenTest, StatisticsAtTheWindowSizeLight) {
+    CheckScreen("light", Statistics, "menu_statistics_light_540.png", 540);
+}
+TEST(MenuGoldenTest, StatisticsAtTheWindowSizeDark) {
+    CheckScreen("dark", Statistics, "menu_statistics_dark_540.png", 540);
+}
 
 }  // namespace

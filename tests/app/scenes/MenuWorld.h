@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,16 +31,22 @@ namespace MenuTests {
 
 // The real game started headless from "Intro" to "Menu" (or left at "Intro" before its first frame), on a fake clock
 // standing at `now`, with an advert network that never fills, in the stored theme, drawn into a counting renderer.
+inline const Engine::DateTime DefaultNow = Engine::DateTime(2024, 3, 14, 10, 0, 0);
+
+// An empty `theme` keeps the stored one; with a `preferences` file the preferences are read from it and
+// written to it, as the program does, so a second world on the same file starts as after a restart.
 class MenuWorld {
 public:
     explicit MenuWorld(std::string_view theme = "light", int width = 1080, int height = 1920,
-                       Engine::DateTime now = Engine::DateTime(2024, 3, 14, 10, 0, 0), bool toMenu = true)
+                       Engine::DateTime now = DefaultNow, bool toMenu = true,
+                       const std::filesystem::path& preferences = {})
         : clock(std::make_shared<Engine::FakeClock>(now)) {
         Engine::Clock::SetCurrent(clock);
         Variables::Registry::Reset();
         App::SharedContent::Reset();
         Store::FileStore::Shared().ClearCache();
-        Engine::Preferences::SetString("theme", theme);
+        if (!preferences.empty()) Engine::Preferences::UseFile(preferences);
+        if (!theme.empty()) Engine::Preferences::SetString("theme", theme);
         UI::Screen::SetSize(width, height);
         UI::Screen::ClearSafeArea();
         ads = std::make_shared<Services::FakeAdNetwork>();
@@ -57,6 +64,7 @@ public:
         renderer->SetRenderer(nullptr);
         Engine::Clock::SetCurrent(nullptr);
         Engine::Application::Reset();
+        Engine::Preferences::UseMemory();
         Engine::Application::SetPersistentDataPath(harness.DataDir());
         Store::FileStore::Shared().ClearCache();
         App::SharedContent::Reset();
