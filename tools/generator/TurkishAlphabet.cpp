@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/text/Utf8.h"
+#include "tools/validator/TurkishWords.h"
 
 namespace Generator {
 
@@ -50,39 +51,7 @@ std::string TurkishAlphabet::Text(const std::vector<std::uint8_t>& letters) {
     return text;
 }
 
-char32_t TurkishAlphabet::ToUpper(char32_t c) {
-    switch (c) {
-        case U'i':
-            return U'İ';
-        case U'ı':
-            return U'I';
-        case U'ç':
-            return U'Ç';
-        case U'ğ':
-            return U'Ğ';
-        case U'ö':
-            return U'Ö';
-        case U'ş':
-            return U'Ş';
-        case U'ü':
-            return U'Ü';
-        case U'â':
-        case U'Â':
-            return U'A';
-        case U'î':
-        case U'Î':
-            return U'İ';
-        case U'û':
-        case U'Û':
-            return U'U';
-        default:
-            break;
-    }
-    if (c >= U'a' && c <= U'z') {
-        return c - U'a' + U'A';
-    }
-    return c;
-}
+char32_t TurkishAlphabet::ToUpper(char32_t c) { return Validator::TurkishWords::Upper(c); }
 
 std::u32string TurkishAlphabet::ToUpper(std::u32string_view text) {
     std::u32string upper;

@@ -9,7 +9,14 @@ namespace Validator {
 
 namespace {
 
-char32_t UpperOf(char32_t c) {
+// Conjunctions, particles and postpositions: they name nothing.
+const std::array<std::u32string_view, 22> kFunctionWords = {
+    U"VE",   U"İLE", U"BİR", U"DA",  U"DE",  U"Kİ",   U"Mİ",    U"MI",   U"MU",    U"MÜ",   U"GİBİ",
+    U"İÇİN", U"EN",  U"YA",  U"HEM", U"İSE", U"DAHA", U"DEĞİL", U"OLAN", U"KADAR", U"VEYA", U"YAHUT"};
+
+}  // namespace
+
+char32_t TurkishWords::Upper(char32_t c) {
     switch (c) {
         case U'i':
         case U'î':
@@ -42,17 +49,10 @@ char32_t UpperOf(char32_t c) {
     return c;
 }
 
-// Conjunctions, particles and postpositions: they name nothing.
-const std::array<std::u32string_view, 22> kFunctionWords = {
-    U"VE",   U"İLE", U"BİR", U"DA",  U"DE",  U"Kİ",   U"Mİ",    U"MI",   U"MU",    U"MÜ",   U"GİBİ",
-    U"İÇİN", U"EN",  U"YA",  U"HEM", U"İSE", U"DAHA", U"DEĞİL", U"OLAN", U"KADAR", U"VEYA", U"YAHUT"};
-
-}  // namespace
-
 std::u32string TurkishWords::Upper(std::string_view text) {
     std::u32string upper;
     for (char32_t c : Text::Utf8::CodePoints(text)) {
-        upper += UpperOf(c);
+        upper += Upper(c);
     }
     return upper;
 }

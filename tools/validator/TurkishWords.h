@@ -11,6 +11,8 @@ class TurkishWords {
 public:
     // Upper-cases with Turkish rules (i -> İ, ı -> I); circumflexed vowels lose the circumflex.
     static std::u32string Upper(std::string_view text);
+    // One letter, by the same rules.
+    static char32_t Upper(char32_t c);
     static bool IsVowel(char32_t upper);
     static bool IsLetter(char32_t upper);
 
