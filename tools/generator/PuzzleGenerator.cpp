@@ -14,8 +14,8 @@ constexpr double kRecentClueCost = 1000;
 constexpr double kSymbolClueCost = 50;
 // An answer whose every clue the kind used lately, when one must be taken.
 constexpr int kStaleAnswerCost = 40;
-constexpr int kFreshAttempts = 150;
-constexpr int kShortStaleAttempts = 400;
+constexpr int kFreshAttempts = 300;
+constexpr int kShortStaleAttempts = 550;
 constexpr std::size_t kShortAnswer = 3;
 constexpr int kMaxSymbols = Validator::GiveawayRules::MaxSymbolClues;
 
