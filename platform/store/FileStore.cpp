@@ -1,9 +1,12 @@
 #include "platform/store/FileStore.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
 #include <variant>
 
 #include "platform/app/Application.h"
@@ -109,31 +112,6 @@ std::optional<Entry> DecodeEntry(const nlohmann::json& e) {
     return std::nullopt;
 }
 
-nlohmann::json EncodeEntry(const Entry& entry) {
-    if (const auto* u = std::get_if<Unreadable>(&entry)) return u->raw;
-    nlohmann::json out = nlohmann::json::object();
-    out["type"] = TagOf(entry);
-    std::visit(
-        [&out](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, float>) {
-                out["value"] = Text::FormatFloat(v);
-            } else if constexpr (std::is_same_v<T, FloatMap>) {
-                nlohmann::json map = nlohmann::json::object();
-                for (const auto& [k, f] : v) map[k] = Text::FormatFloat(f);
-                out["value"] = std::move(map);
-            } else if constexpr (std::is_same_v<T, DateTimes>) {
-                nlohmann::json list = nlohmann::json::array();
-                for (const auto& d : v) list.push_back(d.ToIsoString());
-                out["value"] = std::move(list);
-            } else if constexpr (!std::is_same_v<T, Unreadable>) {
-                out["value"] = v;
-            }
-        },
-        entry);
-    return out;
-}
-
 using Entries = std::map<std::string, Entry, std::less<>>;
 
 std::optional<Entries> DecodeFile(std::string_view text, const std::string& fileName) {
@@ -151,16 +129,179 @@ std::optional<Entries> DecodeFile(std::string_view text, const std::string& file
     return entries;
 }
 
-// One member per line keeps a save readable and its changes small.
+// Strings are escaped as the JSON writer escapes them, so that a file reads the same in every build:
+// the short escapes, other control characters as "\u00xx", everything else as it is, and each byte
+// that is not well-formed UTF-8 (or the broken start of a sequence) as one U+FFFD.
+
+// Bytes of the well-formed UTF-8 prefix at `s[i]` (0 when that byte cannot start a sequence) and
+// whether the sequence is whole.
+std::pair<std::size_t, bool> Utf8Sequence(std::string_view s, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    std::size_t need = 0;
+    unsigned char lo = 0x80;
+    unsigned char hi = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        need = 1;
+    } else if (lead == 0xE0) {
+        need = 2;
+        lo = 0xA0;
+    } else if (lead == 0xED) {  // no surrogates
+        need = 2;
+        hi = 0x9F;
+    } else if (lead >= 0xE1 && lead <= 0xEF) {
+        need = 2;
+    } else if (lead == 0xF0) {
+        need = 3;
+        lo = 0x90;
+    } else if (lead >= 0xF1 && lead <= 0xF3) {
+        need = 3;
+    } else if (lead == 0xF4) {  // nothing past U+10FFFF
+        need = 3;
+        hi = 0x8F;
+    } else {
+        return {0, false};
+    }
+    for (std::size_t k = 1; k <= need; ++k) {
+        if (i + k >= s.size()) return {k, false};
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if (c < lo || c > hi) return {k, false};
+        lo = 0x80;
+        hi = 0xBF;
+    }
+    return {need + 1, true};
+}
+
+void AppendQuoted(std::string& out, std::string_view s) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t i = 0;
+    while (i < s.size()) {
+        std::size_t plain = i;
+        while (plain < s.size()) {
+            const auto c = static_cast<unsigned char>(s[plain]);
+            if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
+            ++plain;
+        }
+        out.append(s.data() + i, plain - i);
+        i = plain;
+        if (i == s.size()) break;
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            const auto [length, whole] = Utf8Sequence(s, i);
+            if (whole) {
+                out.append(s.data() + i, length);
+            } else {
+                out += "\xEF\xBF\xBD";
+            }
+            i += std::max<std::size_t>(length, 1);
+            continue;
+        }
+        out += '\\';
+        switch (c) {
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '\b':
+                out += 'b';
+                break;
+            case '\t':
+                out += 't';
+                break;
+            case '\n':
+                out += 'n';
+                break;
+            case '\f':
+                out += 'f';
+                break;
+            case '\r':
+                out += 'r';
+                break;
+            default:
+                out += "u00";
+                out += Hex[c >> 4];
+                out += Hex[c & 0xF];
+                break;
+        }
+        ++i;
+    }
+    out += '"';
+}
+
+template <typename T>
+void AppendNumber(std::string& out, T value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void AppendFloat(std::string& out, float value) {
+    out += '"';
+    AppendNumber(out, value);
+    out += '"';
+}
+
+// Members in the order the JSON writer sorts them: "type", then "value".
+void AppendEntry(std::string& out, const Entry& entry) {
+    if (const auto* u = std::get_if<Unreadable>(&entry)) {
+        out += u->raw.dump(-1, ' ', false, Replace);
+        return;
+    }
+    out += R"({"type":")";
+    out += TagOf(entry);
+    out += R"(","value":)";
+    std::visit(
+        [&out](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                AppendQuoted(out, v);
+            } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                AppendNumber(out, v);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                out += v ? "true" : "false";
+            } else if constexpr (std::is_same_v<T, float>) {
+                AppendFloat(out, v);
+            } else if constexpr (std::is_same_v<T, FloatMap>) {
+                out += '{';
+                bool first = true;
+                for (const auto& [k, f] : v) {
+                    if (!first) out += ',';
+                    first = false;
+                    AppendQuoted(out, k);
+                    out += ':';
+                    AppendFloat(out, f);
+                }
+                out += '}';
+            } else if constexpr (std::is_same_v<T, DateTimes>) {
+                out += '[';
+                bool first = true;
+                for (const auto& d : v) {
+                    if (!first) out += ',';
+                    first = false;
+                    AppendQuoted(out, d.ToIsoString());
+                }
+                out += ']';
+            }
+        },
+        entry);
+    out += '}';
+}
+
+// One member per line keeps a save readable and its changes small. Written straight into the text: a
+// document in between cost more than the write itself.
 std::string EncodeFile(const Entries& entries) {
-    std::string out = "{";
+    std::string out;
+    out.reserve(16 + entries.size() * 64);
+    out += '{';
     bool first = true;
     for (const auto& [key, entry] : entries) {
         out += first ? "\n" : ",\n";
         first = false;
-        out += nlohmann::json(key).dump(-1, ' ', false, Replace);
+        AppendQuoted(out, key);
         out += ':';
-        out += EncodeEntry(entry).dump(-1, ' ', false, Replace);
+        AppendEntry(out, entry);
     }
     out += first ? "}\n" : "\n}\n";
     return out;
