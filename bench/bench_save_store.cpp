@@ -1,6 +1,9 @@
 // Saving a progress file of 500 puzzle records: the store's atomic write (encode, temporary file, fsync,
 // rename, fsync of the folder, backup kept) beside an unsafe in-place overwrite of the same bytes, and
-// beside the same atomic write of the text encoded through a JSON document per value, as it once was.
+// beside the same atomic write of the text encoded through a JSON document per value, as it once was,
+// and of text encoded beforehand.
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -8,8 +11,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
-
-#include <benchmark/benchmark.h>
 
 #include "platform/app/Files.h"
 #include "platform/store/FileStore.h"
@@ -117,8 +118,23 @@ void BM_SaveAtomicThroughDocuments(benchmark::State& state) {
     fs::remove_all(folder);
 }
 
+// The floor of the atomic save: the same write of text encoded beforehand.
+void BM_WriteAtomicOnly(benchmark::State& state) {
+    const fs::path folder = Folder();
+    Store::FileStore store(folder);
+    Fill(store);
+    store.StoreCachedFile("userdata");
+    const fs::path file = store.PathOf("userdata");
+    const fs::path backup = fs::path(file) += ".bak";
+    const std::string bytes = *Engine::Files::ReadText(file);
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::Files::WriteAtomic(file, bytes, backup));
+    state.counters["file_kb"] = static_cast<double>(bytes.size()) / 1024.0;
+    fs::remove_all(folder);
+}
+
 BENCHMARK(BM_SaveAtomic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveAtomicThroughDocuments)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteAtomicOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveInPlaceUnsafe)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

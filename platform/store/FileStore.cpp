@@ -1,8 +1,10 @@
 #include "platform/store/FileStore.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -129,6 +131,35 @@ std::optional<Entries> DecodeFile(std::string_view text, const std::string& file
     return entries;
 }
 
+// The text of a save file, written through a cursor into room made ahead, so that a byte costs no
+// capacity check.
+class TextWriter {
+public:
+    explicit TextWriter(std::size_t expected) { text_.resize(std::max<std::size_t>(expected, 64)); }
+
+    // At least `n` bytes to write at the cursor; Commit the end of what was written.
+    char* Room(std::size_t n) {
+        if (text_.size() - used_ < n) text_.resize(std::max(text_.size() * 2, used_ + n));
+        return text_.data() + used_;
+    }
+    void Commit(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
+
+    void Put(std::string_view s) {
+        char* p = Room(s.size());
+        std::memcpy(p, s.data(), s.size());
+        Commit(p + s.size());
+    }
+
+    std::string Take() && {
+        text_.resize(used_);
+        return std::move(text_);
+    }
+
+private:
+    std::string text_;
+    std::size_t used_ = 0;
+};
+
 // Strings are escaped as the JSON writer escapes them, so that a file reads the same in every build:
 // the short escapes, other control characters as "\u00xx", everything else as it is, and each byte
 // that is not well-formed UTF-8 (or the broken start of a sequence) as one U+FFFD.
@@ -171,140 +202,145 @@ std::pair<std::size_t, bool> Utf8Sequence(std::string_view s, std::size_t i) {
     return {need + 1, true};
 }
 
-void AppendQuoted(std::string& out, std::string_view s) {
+constexpr std::array<bool, 256> Special = [] {
+    std::array<bool, 256> special{};
+    for (std::size_t c = 0; c < special.size(); ++c) special[c] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    return special;
+}();
+
+void AppendQuoted(TextWriter& out, std::string_view s) {
     static constexpr char Hex[] = "0123456789abcdef";
-    out += '"';
+    // An escape is at most 6 bytes for one, a replacement 3 for one.
+    char* p = out.Room(s.size() * 6 + 2);
+    *p++ = '"';
     std::size_t i = 0;
     while (i < s.size()) {
-        std::size_t plain = i;
-        while (plain < s.size()) {
-            const auto c = static_cast<unsigned char>(s[plain]);
-            if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
-            ++plain;
-        }
-        out.append(s.data() + i, plain - i);
-        i = plain;
-        if (i == s.size()) break;
         const auto c = static_cast<unsigned char>(s[i]);
+        if (!Special[c]) {
+            *p++ = s[i++];
+            continue;
+        }
         if (c >= 0x80) {
             const auto [length, whole] = Utf8Sequence(s, i);
             if (whole) {
-                out.append(s.data() + i, length);
+                std::memcpy(p, s.data() + i, length);
+                p += length;
             } else {
-                out += "\xEF\xBF\xBD";
+                std::memcpy(p, "\xEF\xBF\xBD", 3);
+                p += 3;
             }
             i += std::max<std::size_t>(length, 1);
             continue;
         }
-        out += '\\';
+        *p++ = '\\';
         switch (c) {
             case '"':
-                out += '"';
+                *p++ = '"';
                 break;
             case '\\':
-                out += '\\';
+                *p++ = '\\';
                 break;
             case '\b':
-                out += 'b';
+                *p++ = 'b';
                 break;
             case '\t':
-                out += 't';
+                *p++ = 't';
                 break;
             case '\n':
-                out += 'n';
+                *p++ = 'n';
                 break;
             case '\f':
-                out += 'f';
+                *p++ = 'f';
                 break;
             case '\r':
-                out += 'r';
+                *p++ = 'r';
                 break;
             default:
-                out += "u00";
-                out += Hex[c >> 4];
-                out += Hex[c & 0xF];
+                *p++ = 'u';
+                *p++ = '0';
+                *p++ = '0';
+                *p++ = Hex[c >> 4];
+                *p++ = Hex[c & 0xF];
                 break;
         }
         ++i;
     }
-    out += '"';
+    *p++ = '"';
+    out.Commit(p);
 }
 
 template <typename T>
-void AppendNumber(std::string& out, T value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
-}
-
-void AppendFloat(std::string& out, float value) {
-    out += '"';
-    AppendNumber(out, value);
-    out += '"';
+void AppendNumber(TextWriter& out, T value, bool quoted) {
+    constexpr std::size_t room = 40;
+    char* p = out.Room(room);
+    char* const end = p + room;
+    if (quoted) *p++ = '"';
+    p = std::to_chars(p, end - 1, value).ptr;
+    if (quoted) *p++ = '"';
+    out.Commit(p);
 }
 
 // Members in the order the JSON writer sorts them: "type", then "value".
-void AppendEntry(std::string& out, const Entry& entry) {
+void AppendEntry(TextWriter& out, const Entry& entry) {
     if (const auto* u = std::get_if<Unreadable>(&entry)) {
-        out += u->raw.dump(-1, ' ', false, Replace);
+        out.Put(u->raw.dump(-1, ' ', false, Replace));
         return;
     }
-    out += R"({"type":")";
-    out += TagOf(entry);
-    out += R"(","value":)";
+    out.Put(R"({"type":")");
+    out.Put(TagOf(entry));
+    out.Put(R"(","value":)");
     std::visit(
         [&out](const auto& v) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, std::string>) {
                 AppendQuoted(out, v);
             } else if constexpr (std::is_same_v<T, std::int32_t>) {
-                AppendNumber(out, v);
+                AppendNumber(out, v, false);
             } else if constexpr (std::is_same_v<T, bool>) {
-                out += v ? "true" : "false";
+                out.Put(v ? "true" : "false");
             } else if constexpr (std::is_same_v<T, float>) {
-                AppendFloat(out, v);
+                AppendNumber(out, v, true);
             } else if constexpr (std::is_same_v<T, FloatMap>) {
-                out += '{';
+                out.Put("{");
                 bool first = true;
                 for (const auto& [k, f] : v) {
-                    if (!first) out += ',';
+                    if (!first) out.Put(",");
                     first = false;
                     AppendQuoted(out, k);
-                    out += ':';
-                    AppendFloat(out, f);
+                    out.Put(":");
+                    AppendNumber(out, f, true);
                 }
-                out += '}';
+                out.Put("}");
             } else if constexpr (std::is_same_v<T, DateTimes>) {
-                out += '[';
+                out.Put("[");
                 bool first = true;
                 for (const auto& d : v) {
-                    if (!first) out += ',';
+                    if (!first) out.Put(",");
                     first = false;
                     AppendQuoted(out, d.ToIsoString());
                 }
-                out += ']';
+                out.Put("]");
             }
         },
         entry);
-    out += '}';
+    out.Put("}");
 }
 
 // One member per line keeps a save readable and its changes small. Written straight into the text: a
 // document in between cost more than the write itself.
 std::string EncodeFile(const Entries& entries) {
-    std::string out;
-    out.reserve(16 + entries.size() * 64);
-    out += '{';
+    TextWriter out(16 + entries.size() * 96);
+    out.Put("{");
     bool first = true;
     for (const auto& [key, entry] : entries) {
-        out += first ? "\n" : ",\n";
+        out.Put(first ? "\n" : ",\n");
         first = false;
         AppendQuoted(out, key);
-        out += ':';
+        out.Put(":");
         AppendEntry(out, entry);
     }
-    out += first ? "}\n" : "\n}\n";
-    return out;
+    out.Put(first ? "}\n" : "\n}\n");
+    return std::move(out).Take();
 }
 
 }  // namespace

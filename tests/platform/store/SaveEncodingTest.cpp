@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <map>
 #include <variant>
 #include <vector>
 
@@ -145,7 +145,7 @@ TEST_F(SaveEncodingTest, BrokenUtf8IsReplacedAsTheDocumentReplacedIt) {
     Members members;
     for (int b = 0; b < 65536; ++b) {
         members.emplace(std::string(1, static_cast<char>(b >> 8)) + static_cast<char>(b & 0xFF),
-                             std::string(1, static_cast<char>(b & 0xFF)) + static_cast<char>(b >> 8));
+                        std::string(1, static_cast<char>(b & 0xFF)) + static_cast<char>(b >> 8));
     }
     for (char x : interesting)
         for (char y : interesting)
