@@ -1,13 +1,20 @@
 // Saving a progress file of 500 puzzle records: the store's atomic write (encode, temporary file, fsync,
-// rename, fsync of the folder, backup kept) beside an unsafe in-place overwrite of the same bytes.
+// rename, fsync of the folder, backup kept) beside an unsafe in-place overwrite of the same bytes, and
+// beside the same atomic write of the text encoded through a JSON document per value, as it once was,
+// and of text encoded beforehand.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
-
-#include <benchmark/benchmark.h>
+#include <variant>
 
 #include "platform/app/Files.h"
 #include "platform/store/FileStore.h"
+#include "platform/text/Numbers.h"
 
 namespace {
 
@@ -18,20 +25,62 @@ fs::path Folder() {
     return ::mkdtemp(pattern.data());
 }
 
-void Fill(Store::FileStore& store) {
-    const Store::Settings s("userdata", Store::Location::Cache);
+using Value = std::variant<std::string, std::int32_t, Store::FloatMap>;
+using Values = std::map<std::string, Value>;
+
+Values Records() {
+    Values values;
     for (int pack = 1; pack <= 10; ++pack) {
         Store::FloatMap progress;
         for (int i = 1; i <= 50; ++i) {
             const std::string shortId = std::to_string(i);
-            store.SetString("uv;tr_pp_" + std::to_string(pack) + "-" + shortId,
-                            "ffffffffffffffff,3fff,0;2;3;0." + std::to_string(100 + i), s);
+            values["uv;tr_pp_" + std::to_string(pack) + "-" + shortId] =
+                "ffffffffffffffff,3fff,0;2;3;0." + std::to_string(100 + i);
             progress[shortId] = static_cast<float>(i) / 51.0f;
         }
-        store.SetFloatMap("pr;tr_pp_" + std::to_string(pack), progress, s);
+        values["pr;tr_pp_" + std::to_string(pack)] = progress;
     }
-    store.SetString("continuePuzzleId", "tr_pp_3-7", s);
-    store.SetInt("totalPuzzleSolved", 120, s);
+    values["continuePuzzleId"] = "tr_pp_3-7";
+    values["totalPuzzleSolved"] = 120;
+    return values;
+}
+
+void Fill(Store::FileStore& store) {
+    const Store::Settings s("userdata", Store::Location::Cache);
+    for (const auto& [key, value] : Records()) {
+        if (const auto* text = std::get_if<std::string>(&value)) store.SetString(key, *text, s);
+        if (const auto* number = std::get_if<std::int32_t>(&value)) store.SetInt(key, *number, s);
+        if (const auto* map = std::get_if<Store::FloatMap>(&value)) store.SetFloatMap(key, *map, s);
+    }
+}
+
+// The old encoding: a document per value, each dumped.
+std::string DocumentEncoding(const Values& values) {
+    constexpr auto replace = nlohmann::json::error_handler_t::replace;
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [key, value] : values) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        nlohmann::json entry = nlohmann::json::object();
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            entry["type"] = "string";
+            entry["value"] = *text;
+        } else if (const auto* number = std::get_if<std::int32_t>(&value)) {
+            entry["type"] = "int";
+            entry["value"] = *number;
+        } else {
+            nlohmann::json map = nlohmann::json::object();
+            for (const auto& [k, f] : std::get<Store::FloatMap>(value)) map[k] = Text::FormatFloat(f);
+            entry["type"] = "floatMap";
+            entry["value"] = std::move(map);
+        }
+        out += nlohmann::json(key).dump(-1, ' ', false, replace);
+        out += ':';
+        out += entry.dump(-1, ' ', false, replace);
+    }
+    out += first ? "}\n" : "\n}\n";
+    return out;
 }
 
 void BM_SaveAtomic(benchmark::State& state) {
@@ -55,7 +104,37 @@ void BM_SaveInPlaceUnsafe(benchmark::State& state) {
     fs::remove_all(folder);
 }
 
+void BM_SaveAtomicThroughDocuments(benchmark::State& state) {
+    const fs::path folder = Folder();
+    Store::FileStore store(folder);
+    Fill(store);
+    store.StoreCachedFile("userdata");
+    const fs::path file = store.PathOf("userdata");
+    const fs::path backup = fs::path(file) += ".bak";
+    const Values values = Records();
+    if (DocumentEncoding(values) != *Engine::Files::ReadText(file)) state.SkipWithError("encodings differ");
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::Files::WriteAtomic(file, DocumentEncoding(values), backup));
+    state.counters["file_kb"] = static_cast<double>(fs::file_size(file)) / 1024.0;
+    fs::remove_all(folder);
+}
+
+// The floor of the atomic save: the same write of text encoded beforehand.
+void BM_WriteAtomicOnly(benchmark::State& state) {
+    const fs::path folder = Folder();
+    Store::FileStore store(folder);
+    Fill(store);
+    store.StoreCachedFile("userdata");
+    const fs::path file = store.PathOf("userdata");
+    const fs::path backup = fs::path(file) += ".bak";
+    const std::string bytes = *Engine::Files::ReadText(file);
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::Files::WriteAtomic(file, bytes, backup));
+    state.counters["file_kb"] = static_cast<double>(bytes.size()) / 1024.0;
+    fs::remove_all(folder);
+}
+
 BENCHMARK(BM_SaveAtomic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveAtomicThroughDocuments)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteAtomicOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveInPlaceUnsafe)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

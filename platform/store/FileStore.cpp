@@ -1,9 +1,14 @@
 #include "platform/store/FileStore.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
 #include <variant>
 
 #include "platform/app/Application.h"
@@ -109,31 +114,6 @@ std::optional<Entry> DecodeEntry(const nlohmann::json& e) {
     return std::nullopt;
 }
 
-nlohmann::json EncodeEntry(const Entry& entry) {
-    if (const auto* u = std::get_if<Unreadable>(&entry)) return u->raw;
-    nlohmann::json out = nlohmann::json::object();
-    out["type"] = TagOf(entry);
-    std::visit(
-        [&out](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, float>) {
-                out["value"] = Text::FormatFloat(v);
-            } else if constexpr (std::is_same_v<T, FloatMap>) {
-                nlohmann::json map = nlohmann::json::object();
-                for (const auto& [k, f] : v) map[k] = Text::FormatFloat(f);
-                out["value"] = std::move(map);
-            } else if constexpr (std::is_same_v<T, DateTimes>) {
-                nlohmann::json list = nlohmann::json::array();
-                for (const auto& d : v) list.push_back(d.ToIsoString());
-                out["value"] = std::move(list);
-            } else if constexpr (!std::is_same_v<T, Unreadable>) {
-                out["value"] = v;
-            }
-        },
-        entry);
-    return out;
-}
-
 using Entries = std::map<std::string, Entry, std::less<>>;
 
 std::optional<Entries> DecodeFile(std::string_view text, const std::string& fileName) {
@@ -151,19 +131,216 @@ std::optional<Entries> DecodeFile(std::string_view text, const std::string& file
     return entries;
 }
 
-// One member per line keeps a save readable and its changes small.
+// The text of a save file, written through a cursor into room made ahead, so that a byte costs no
+// capacity check.
+class TextWriter {
+public:
+    explicit TextWriter(std::size_t expected) { text_.resize(std::max<std::size_t>(expected, 64)); }
+
+    // At least `n` bytes to write at the cursor; Commit the end of what was written.
+    char* Room(std::size_t n) {
+        if (text_.size() - used_ < n) text_.resize(std::max(text_.size() * 2, used_ + n));
+        return text_.data() + used_;
+    }
+    void Commit(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
+
+    void Put(std::string_view s) {
+        char* p = Room(s.size());
+        std::memcpy(p, s.data(), s.size());
+        Commit(p + s.size());
+    }
+
+    std::string Take() && {
+        text_.resize(used_);
+        return std::move(text_);
+    }
+
+private:
+    std::string text_;
+    std::size_t used_ = 0;
+};
+
+// Strings are escaped as the JSON writer escapes them, so that a file reads the same in every build:
+// the short escapes, other control characters as "\u00xx", everything else as it is, and each byte
+// that is not well-formed UTF-8 (or the broken start of a sequence) as one U+FFFD.
+
+// Bytes of the well-formed UTF-8 prefix at `s[i]` (0 when that byte cannot start a sequence) and
+// whether the sequence is whole.
+std::pair<std::size_t, bool> Utf8Sequence(std::string_view s, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    std::size_t need = 0;
+    unsigned char lo = 0x80;
+    unsigned char hi = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        need = 1;
+    } else if (lead == 0xE0) {
+        need = 2;
+        lo = 0xA0;
+    } else if (lead == 0xED) {  // no surrogates
+        need = 2;
+        hi = 0x9F;
+    } else if (lead >= 0xE1 && lead <= 0xEF) {
+        need = 2;
+    } else if (lead == 0xF0) {
+        need = 3;
+        lo = 0x90;
+    } else if (lead >= 0xF1 && lead <= 0xF3) {
+        need = 3;
+    } else if (lead == 0xF4) {  // nothing past U+10FFFF
+        need = 3;
+        hi = 0x8F;
+    } else {
+        return {0, false};
+    }
+    for (std::size_t k = 1; k <= need; ++k) {
+        if (i + k >= s.size()) return {k, false};
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if (c < lo || c > hi) return {k, false};
+        lo = 0x80;
+        hi = 0xBF;
+    }
+    return {need + 1, true};
+}
+
+constexpr std::array<bool, 256> Special = [] {
+    std::array<bool, 256> special{};
+    for (std::size_t c = 0; c < special.size(); ++c) special[c] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    return special;
+}();
+
+void AppendQuoted(TextWriter& out, std::string_view s) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    // An escape is at most 6 bytes for one, a replacement 3 for one.
+    char* p = out.Room(s.size() * 6 + 2);
+    *p++ = '"';
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (!Special[c]) {
+            *p++ = s[i++];
+            continue;
+        }
+        if (c >= 0x80) {
+            const auto [length, whole] = Utf8Sequence(s, i);
+            if (whole) {
+                std::memcpy(p, s.data() + i, length);
+                p += length;
+            } else {
+                std::memcpy(p, "\xEF\xBF\xBD", 3);
+                p += 3;
+            }
+            i += std::max<std::size_t>(length, 1);
+            continue;
+        }
+        *p++ = '\\';
+        switch (c) {
+            case '"':
+                *p++ = '"';
+                break;
+            case '\\':
+                *p++ = '\\';
+                break;
+            case '\b':
+                *p++ = 'b';
+                break;
+            case '\t':
+                *p++ = 't';
+                break;
+            case '\n':
+                *p++ = 'n';
+                break;
+            case '\f':
+                *p++ = 'f';
+                break;
+            case '\r':
+                *p++ = 'r';
+                break;
+            default:
+                *p++ = 'u';
+                *p++ = '0';
+                *p++ = '0';
+                *p++ = Hex[c >> 4];
+                *p++ = Hex[c & 0xF];
+                break;
+        }
+        ++i;
+    }
+    *p++ = '"';
+    out.Commit(p);
+}
+
+template <typename T>
+void AppendNumber(TextWriter& out, T value, bool quoted) {
+    constexpr std::size_t room = 40;
+    char* p = out.Room(room);
+    char* const end = p + room;
+    if (quoted) *p++ = '"';
+    p = std::to_chars(p, end - 1, value).ptr;
+    if (quoted) *p++ = '"';
+    out.Commit(p);
+}
+
+// Members in the order the JSON writer sorts them: "type", then "value".
+void AppendEntry(TextWriter& out, const Entry& entry) {
+    if (const auto* u = std::get_if<Unreadable>(&entry)) {
+        out.Put(u->raw.dump(-1, ' ', false, Replace));
+        return;
+    }
+    out.Put(R"({"type":")");
+    out.Put(TagOf(entry));
+    out.Put(R"(","value":)");
+    std::visit(
+        [&out](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                AppendQuoted(out, v);
+            } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                AppendNumber(out, v, false);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                out.Put(v ? "true" : "false");
+            } else if constexpr (std::is_same_v<T, float>) {
+                AppendNumber(out, v, true);
+            } else if constexpr (std::is_same_v<T, FloatMap>) {
+                out.Put("{");
+                bool first = true;
+                for (const auto& [k, f] : v) {
+                    if (!first) out.Put(",");
+                    first = false;
+                    AppendQuoted(out, k);
+                    out.Put(":");
+                    AppendNumber(out, f, true);
+                }
+                out.Put("}");
+            } else if constexpr (std::is_same_v<T, DateTimes>) {
+                out.Put("[");
+                bool first = true;
+                for (const auto& d : v) {
+                    if (!first) out.Put(",");
+                    first = false;
+                    AppendQuoted(out, d.ToIsoString());
+                }
+                out.Put("]");
+            }
+        },
+        entry);
+    out.Put("}");
+}
+
+// One member per line keeps a save readable and its changes small. Written straight into the text: a
+// document in between cost more than the write itself.
 std::string EncodeFile(const Entries& entries) {
-    std::string out = "{";
+    TextWriter out(16 + entries.size() * 96);
+    out.Put("{");
     bool first = true;
     for (const auto& [key, entry] : entries) {
-        out += first ? "\n" : ",\n";
+        out.Put(first ? "\n" : ",\n");
         first = false;
-        out += nlohmann::json(key).dump(-1, ' ', false, Replace);
-        out += ':';
-        out += EncodeEntry(entry).dump(-1, ' ', false, Replace);
+        AppendQuoted(out, key);
+        out.Put(":");
+        AppendEntry(out, entry);
     }
-    out += first ? "}\n" : "\n}\n";
-    return out;
+    out.Put(first ? "}\n" : "\n}\n");
+    return std::move(out).Take();
 }
 
 }  // namespace
