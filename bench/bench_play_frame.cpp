@@ -1,9 +1,8 @@
 // The play screen of the largest shipped puzzle at 1080 x 1920, built by the play-screen builder and
 // drawn by the software renderer. Goals: a full frame <= 5 ms median, a frame with nothing changed
-// <= 0.1 ms, and a key press shown in the frame that handles it.
+// <= 0.1 ms, and a key press shown in the frame that handles it. The full and unchanged frames also run
+// with fastLookups:0, the plain lookups (tree walks, dynamic_cast, parent walks), as their baseline.
 #include <benchmark/benchmark.h>
-
-#include "bench/ShippedPuzzles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/ShippedPuzzles.h"
 #include "game/play/PlayScreenBuilder.h"
 #include "platform/app/Application.h"
 #include "platform/app/Preferences.h"
@@ -63,8 +63,15 @@ struct PlayScreen {
     Input::InputSystem* input = nullptr;
 };
 
+// Sets the lookup paths for one benchmark and puts the fast ones back after it.
+struct LookupMode {
+    explicit LookupMode(const benchmark::State& state) { Engine::Component::SetFastLookups(state.range(0) != 0); }
+    ~LookupMode() { Engine::Component::SetFastLookups(true); }
+};
+
 void BM_PlayScreenFrameFull(benchmark::State& state) {
     PlayScreen s;
+    const LookupMode mode(state);
     for (auto _ : state) {
         s.scene->RequestRedraw();
         s.world.RunFrames(1);
@@ -72,15 +79,28 @@ void BM_PlayScreenFrameFull(benchmark::State& state) {
     state.counters["drawn"] = static_cast<double>(s.cairo.FramesDrawn());
     state.counters["commands"] = static_cast<double>(s.scene->LastFrame().Size());
 }
-BENCHMARK(BM_PlayScreenFrameFull)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayScreenFrameFull)
+    ->ArgName("fastLookups")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_PlayScreenFrameUnchanged(benchmark::State& state) {
     PlayScreen s;
+    const LookupMode mode(state);
     const auto drawn = s.cairo.FramesDrawn();
     for (auto _ : state) s.world.RunFrames(1);
     state.counters["redrawn"] = static_cast<double>(s.cairo.FramesDrawn() - drawn);
 }
-BENCHMARK(BM_PlayScreenFrameUnchanged)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayScreenFrameUnchanged)
+    ->ArgName("fastLookups")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // A tap on a letter key: the finger goes down in an untimed frame, and the frame that handles its lift
 // sends the key, writes the letter into the selected cell and draws it. Wrong letters only, so the word

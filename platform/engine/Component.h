@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/engine/Routine.h"
 #include "platform/engine/Trackable.h"
@@ -38,12 +39,22 @@ public:
     bool IsActiveAndEnabled() const;
     bool IsCreated() const { return created_; }
     bool IsStarted() const { return started_; }
+    bool IsDestroyed() const { return destroyed_; }
 
     // Lower values start first within one start pass; scene builders use it to fix a start order.
     int StartOrder() const { return startOrder_; }
     void SetStartOrder(int order) { startOrder_ = order; }
 
     virtual std::string_view TypeName() const { return "Component"; }
+    // The concrete class's tag (see ENGINE_COMPONENT): lets lookups of final classes skip dynamic_cast.
+    virtual const void* TypeId() const { return nullptr; }
+    // Which of OnUpdate (1) and OnLateUpdate (2) the concrete class overrides; unknown reads as both.
+    virtual unsigned UpdateMask() const { return 3u; }
+
+    // Off, lookups take the plain paths (tree walks, dynamic_cast, parent walks): a baseline for the
+    // benchmarks. Results are the same either way.
+    static bool FastLookups() { return fastLookups_; }
+    static void SetFastLookups(bool on) { fastLookups_ = on; }
     // A copy of this component for object copies; see ENGINE_COMPONENT.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
@@ -73,6 +84,8 @@ private:
     friend class Object;
     friend class World;
 
+    static inline bool fastLookups_ = true;
+
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
@@ -96,13 +109,38 @@ std::unique_ptr<Component> CloneOf(const T& src) {
         return nullptr;
     }
 }
+
+// A final class with its own ENGINE_COMPONENT: its instances are exactly those with its tag.
+template <typename T>
+constexpr bool HasExactTypeId = std::is_final_v<T> && std::is_base_of_v<Component, T> && requires {
+    requires std::is_same_v<decltype(&T::TypeId), const void* (T::*)() const>;
+};
+
+template <typename T>
+T* ComponentCast(Component* c) {
+    if constexpr (HasExactTypeId<T>) {
+        if (Component::FastLookups()) return c->TypeId() == T::StaticTypeId() ? static_cast<T*>(c) : nullptr;
+    }
+    return dynamic_cast<T*>(c);
+}
 }  // namespace detail
 
 }  // namespace Engine
 
 // Put first in the body of every concrete component class: gives its simple name and its copy.
-#define ENGINE_COMPONENT(Class)                                                                     \
-public:                                                                                             \
-    static constexpr std::string_view StaticTypeName() { return #Class; }                           \
-    std::string_view TypeName() const override { return #Class; }                                   \
+#define ENGINE_COMPONENT(Class)                                                  \
+public:                                                                          \
+    static const void* StaticTypeId() {                                          \
+        static const char tag = 0;                                               \
+        return &tag;                                                             \
+    }                                                                            \
+    const void* TypeId() const override { return StaticTypeId(); }               \
+    unsigned UpdateMask() const override {                                       \
+        using Base = void (::Engine::Component::*)();                            \
+        if (typeid(*this) != typeid(Class)) return 3u;                           \
+        return (std::is_same_v<decltype(&Class::OnUpdate), Base> ? 0u : 1u) |    \
+               (std::is_same_v<decltype(&Class::OnLateUpdate), Base> ? 0u : 2u); \
+    }                                                                            \
+    static constexpr std::string_view StaticTypeName() { return #Class; }        \
+    std::string_view TypeName() const override { return #Class; }                \
     std::unique_ptr<::Engine::Component> Clone() const override { return ::Engine::detail::CloneOf<Class>(*this); }

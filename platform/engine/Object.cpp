@@ -11,18 +11,29 @@ Object::Object(World& world, std::string name) : world_(&world), name_(std::move
 
 Object::~Object() = default;
 
-Object& Object::Create(std::string name, Object* parent) { return World::Require().CreateObject(std::move(name), parent); }
+Object& Object::Create(std::string name, Object* parent) {
+    return World::Require().CreateObject(std::move(name), parent);
+}
 
 bool Object::ActiveInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+    if (!Component::FastLookups()) {
+        for (const Object* o = this; o; o = o->parent_)
+            if (!o->activeSelf_) return false;
+        return true;
+    }
+    const std::uint64_t epoch = world_->HierarchyEpoch();
+    if (cachedEpoch_ != epoch) {
+        cachedActive_ = activeSelf_ && (!parent_ || parent_->ActiveInHierarchy());
+        cachedEpoch_ = epoch;
+    }
+    return cachedActive_;
 }
 
 void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    world_->HierarchyChanged();
     const bool now = ActiveInHierarchy();
     world_->MarkDirty();
     if (was == now) return;
@@ -55,13 +66,15 @@ void Object::SetParent(Object* parent) {
     std::unique_ptr<Object> self;
     if (parent_) {
         auto& siblings = parent_->children_;
-        const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+        const auto it =
+            std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
         self = std::move(*it);
         siblings.erase(it);
     } else {
         self = world_->DetachRoot(*this);
     }
     parent_ = parent;
+    world_->HierarchyChanged();
     if (parent) {
         parent->children_.push_back(std::move(self));
     } else {

@@ -84,7 +84,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = detail::ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
 
@@ -93,7 +93,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = detail::ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
 
@@ -151,6 +151,8 @@ private:
     std::string name_;
     bool activeSelf_ = true;
     bool persistent_ = false;
+    mutable bool cachedActive_ = false;
+    mutable std::uint64_t cachedEpoch_ = 0;  // the world's hierarchy epoch cachedActive_ was read at
     bool destroyRequested_ = false;
     std::uint32_t hideFlags_ = HideNone;
     Object* parent_ = nullptr;

@@ -144,6 +144,7 @@ Object* World::Instantiate(std::string_view templateName, Object* parent) {
 Object* World::CloneInto(const Object& original, Object* parent, CloneContext& ctx) {
     Object& o = CreateObject(original.name_, parent);
     o.activeSelf_ = original.activeSelf_;
+    HierarchyChanged();
     o.hideFlags_ = original.hideFlags_;
     o.transform_.CopyFrom(original.transform_);
     ctx.Map(&original, &o);
@@ -169,6 +170,51 @@ Object* World::Instantiate(const Object& original, Object* parent) {
     buildActivations_.emplace_back(copy);
     EndBuild();
     return copy;
+}
+
+std::vector<Component*> World::Registered(const void* typeId) const {
+    auto it = std::find_if(registries_.begin(), registries_.end(), [&](const auto& r) { return r.first == typeId; });
+    if (it == registries_.end()) {
+        std::deque<Ref<Component>> list;
+        for (const auto& c : components_)
+            if (c && c->TypeId() == typeId) list.emplace_back(c.Get());
+        registries_.emplace_back(typeId, std::move(list));
+        it = registries_.end() - 1;
+    }
+    auto& list = it->second;
+    std::erase_if(list, [](const Ref<Component>& c) { return !c; });
+
+    // Walk order: roots of the active scene, then persistent ones; an object's components before its
+    // children. Keys are sibling indices + 1 from the root down, then 0 and the component's index.
+    const std::size_t persistentBase = roots_.size();
+    std::vector<std::pair<std::vector<std::size_t>, Component*>> keyed;
+    for (const auto& ref : list) {
+        Component* c = ref.Get();
+        const Object& o = *c->object_;
+        if (c->destroyed_ || !o.ActiveInHierarchy()) continue;
+        std::vector<std::size_t> key;
+        const Object* top = &o;
+        for (; top->parent_; top = top->parent_) {
+            const auto& s = top->parent_->children_;
+            const auto at = std::find_if(s.begin(), s.end(), [&](const auto& x) { return x.get() == top; });
+            key.push_back(static_cast<std::size_t>(at - s.begin()) + 1);
+        }
+        const auto root = std::find_if(roots_.begin(), roots_.end(), [&](const auto& x) { return x.get() == top; });
+        if (root == roots_.end()) continue;
+        const std::size_t rootIndex = static_cast<std::size_t>(root - roots_.begin());
+        key.push_back((top->persistent_ ? persistentBase : 0) + rootIndex + 1);
+        std::reverse(key.begin(), key.end());
+        key.push_back(0);
+        const auto& cs = o.components_;
+        const auto self = std::find_if(cs.begin(), cs.end(), [&](const auto& x) { return x.get() == c; });
+        key.push_back(static_cast<std::size_t>(self - cs.begin()));
+        keyed.emplace_back(std::move(key), c);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Component*> out;
+    out.reserve(keyed.size());
+    for (const auto& k : keyed) out.push_back(k.second);
+    return out;
 }
 
 std::vector<Object*> World::Roots() const {
@@ -227,6 +273,12 @@ void World::Deactivate(Object& object) { DeactivateSubtree(object, false); }
 void World::ComponentAttached(Component& c) {
     c.sequence_ = nextSequence_++;
     components_.emplace_back(&c);
+    const unsigned updates = c.UpdateMask();
+    if (updates & 1u) updates_.emplace_back(&c);
+    if (updates & 2u) lateUpdates_.emplace_back(&c);
+    if (const void* tag = c.TypeId())
+        for (auto& [t, list] : registries_)
+            if (t == tag) list.emplace_back(&c);
     Object& o = *c.object_;
     if (buildDepth_ > 0) {
         buildActivations_.emplace_back(&o);
@@ -351,6 +403,7 @@ std::unique_ptr<Object> World::DetachRoot(Object& object) {
 
 void World::AdoptRoot(std::unique_ptr<Object> object, std::size_t index) {
     object->parent_ = nullptr;
+    HierarchyChanged();
     if (index >= roots_.size()) {
         roots_.push_back(std::move(object));
     } else {
@@ -372,7 +425,9 @@ void World::MoveRoot(const Object& object, std::size_t index) {
 
 // --- frames -------------------------------------------------------------------------------------
 
-void World::AddSystem(FrameStep step, std::function<void(World&)> system) { systems_[step].push_back(std::move(system)); }
+void World::AddSystem(FrameStep step, std::function<void(World&)> system) {
+    systems_[step].push_back(std::move(system));
+}
 
 void World::RunStep(FrameStep step) {
     const auto it = systems_.find(step);
@@ -415,16 +470,23 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates(bool late) {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i].Get();
-        if (!c || !c->started_ || !c->enabledRan_ || c->destroyed_) continue;
+    auto run = [late](Component* c) {
+        if (!c || !c->started_ || !c->enabledRan_ || c->destroyed_) return;
         if (late) {
             Barrier::Run(c, "OnLateUpdate", [&] { c->OnLateUpdate(); });
         } else {
             Barrier::Run(c, "OnUpdate", [&] { c->OnUpdate(); });
         }
+    };
+    if (!Component::FastLookups()) {
+        const std::size_t n = components_.size();
+        for (std::size_t i = 0; i < n; ++i) run(components_[i].Get());
+        return;
     }
+    // Components that only inherit the empty methods are left out; the order is the same.
+    const auto& list = late ? lateUpdates_ : updates_;
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) run(list[i].Get());
 }
 
 void World::Step(std::int64_t deltaTicks) {
@@ -463,8 +525,8 @@ void World::Advance(double seconds) {
 RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
     if (!routine.Valid()) return {};
     if (!owner.object_ || !owner.object_->ActiveInHierarchy()) {
-        Log::Warning("[Engine] routine not started: object \"" + (owner.object_ ? owner.object_->Path() : std::string("?")) +
-                     "\" is inactive");
+        Log::Warning("[Engine] routine not started: object \"" +
+                     (owner.object_ ? owner.object_->Path() : std::string("?")) + "\" is inactive");
         return {};
     }
     auto entry = std::make_unique<RoutineEntry>();
@@ -504,16 +566,21 @@ void World::AdvanceRoutine(RoutineEntry& entry, bool) {
 bool World::WaitSatisfied(const RoutineEntry& entry, bool endOfFrame) const {
     const RoutineState& s = entry.state;
     switch (s.kind) {
-        case WaitKind::Ticks: return !endOfFrame && frame_ > s.startFrame && ticks_ - s.startTicks >= s.waitTicks;
-        case WaitKind::NextFrame: return !endOfFrame && frame_ > s.startFrame;
-        case WaitKind::EndOfFrame: return endOfFrame && frame_ >= s.endOfFrameFrame;
+        case WaitKind::Ticks:
+            return !endOfFrame && frame_ > s.startFrame && ticks_ - s.startTicks >= s.waitTicks;
+        case WaitKind::NextFrame:
+            return !endOfFrame && frame_ > s.startFrame;
+        case WaitKind::EndOfFrame:
+            return endOfFrame && frame_ >= s.endOfFrameFrame;
         case WaitKind::Until: {
             if (endOfFrame || frame_ <= s.startFrame) return false;
             bool result = false;
-            const bool ok = Barrier::Run(entry.owner.Get(), "routine wait", [&] { result = !s.predicate || s.predicate(); });
+            const bool ok =
+                Barrier::Run(entry.owner.Get(), "routine wait", [&] { result = !s.predicate || s.predicate(); });
             return ok ? result : true;
         }
-        case WaitKind::None: return false;
+        case WaitKind::None:
+            return false;
     }
     return false;
 }
@@ -648,7 +715,9 @@ void World::RunDestroys() {
     }
 }
 
-void World::RegisterScene(std::string name, std::function<void(World&)> build) { scenes_[std::move(name)] = std::move(build); }
+void World::RegisterScene(std::string name, std::function<void(World&)> build) {
+    scenes_[std::move(name)] = std::move(build);
+}
 
 bool World::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
 
@@ -725,6 +794,8 @@ void World::SwitchScene(const std::string& name) {
 void World::Compact() {
     std::erase_if(routines_, [](const auto& e) { return e->finished || !e->owner; });
     std::erase_if(components_, [](const Ref<Component>& r) { return !r.IsAlive(); });
+    std::erase_if(updates_, [](const Ref<Component>& r) { return !r.IsAlive(); });
+    std::erase_if(lateUpdates_, [](const Ref<Component>& r) { return !r.IsAlive(); });
 }
 
 // --- static helpers -----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,6 +82,12 @@ public:
     template <typename T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
+        if constexpr (detail::HasExactTypeId<T>) {
+            if (Component::FastLookups()) {
+                for (Component* c : Registered(T::StaticTypeId())) out.push_back(static_cast<T*>(c));
+                return out;
+            }
+        }
         for (Object* r : Roots())
             for (T* t : r->GetComponentsInChildren<T>(false)) out.push_back(t);
         return out;
@@ -112,6 +119,10 @@ public:
     void AddSystem(FrameStep step, std::function<void(World&)> system);
 
     // Anything changed marks the next render as needed.
+    // Bumped whenever an active flag or a parent changes: objects cache ActiveInHierarchy against it.
+    std::uint64_t HierarchyEpoch() const { return hierarchyEpoch_; }
+    void HierarchyChanged() { ++hierarchyEpoch_; }
+
     void MarkDirty() { dirty_ = true; }
     bool IsDirty() const { return dirty_; }
     bool ConsumeDirty() { return std::exchange(dirty_, false); }
@@ -184,6 +195,8 @@ private:
     void RunPosted();
     void RunStarts();
     void RunUpdates(bool late);
+    // The live components with this tag on active objects under Roots(), in the order of a walk.
+    std::vector<Component*> Registered(const void* typeId) const;
     void RunRoutines();
     void RunInvocations();
     void RunDestroys();
@@ -225,6 +238,14 @@ private:
     std::int64_t fixedStepTicks_ = TicksPerSecond / 60;
     std::uint64_t frame_ = 0;
     std::uint64_t nextSequence_ = 1;
+    std::uint64_t hierarchyEpoch_ = 1;
+    // The components whose class has an OnUpdate / OnLateUpdate, in creation order (deques: see below).
+    std::deque<Ref<Component>> updates_;
+    std::deque<Ref<Component>> lateUpdates_;
+    // Per tag of a final component class: its components, kept from attach on; a bucket is made on
+    // the first lookup of its class. A deque, as growing it must not move refs (a move inside a copy
+    // would retarget them to the copy).
+    mutable std::vector<std::pair<const void*, std::deque<Ref<Component>>>> registries_;
     std::uint64_t nextRoutineId_ = 1;
     bool inFrame_ = false;
     bool inEndOfFrame_ = false;

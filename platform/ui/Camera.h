@@ -12,7 +12,7 @@ namespace UI {
 // An orthographic camera looking down the z axis from its object's position (z is kept, −10 by
 // convention). It shows the world inside its normalised viewport rect of the screen, under every canvas;
 // width and height of the viewport are clamped to zero or more and an empty viewport draws nothing.
-class Camera : public Engine::Component {
+class Camera final : public Engine::Component {
     ENGINE_COMPONENT(Camera)
 public:
     // The camera marked main, else the first enabled camera of the current world; none without one.

@@ -10,7 +10,7 @@ namespace UI {
 // screen: its rect is the screen's size in canvas units, kept current from creation on, so widgets can
 // measure it at once; its CanvasScaler (when present) gives the scale. Canvases are drawn, and hit, in the
 // order of `SortingOrder`, then hierarchy order; within one canvas the hierarchy order decides.
-class Canvas : public Engine::Component {
+class Canvas final : public Engine::Component {
     ENGINE_COMPONENT(Canvas)
 public:
     int SortingOrder() const { return sortingOrder_; }

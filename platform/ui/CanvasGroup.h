@@ -7,7 +7,7 @@ namespace UI {
 // Fades a subtree: alpha multiplies down (nested groups multiply) into every graphic below. A group that
 // does not block raycasts lets taps through to what lies under its subtree; a group that is not
 // interactable still takes taps but delivers no pointer events to anything under it.
-class CanvasGroup : public Engine::Component {
+class CanvasGroup final : public Engine::Component {
     ENGINE_COMPONENT(CanvasGroup)
 public:
     float Alpha() const { return alpha_; }

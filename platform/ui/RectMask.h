@@ -5,7 +5,7 @@
 namespace UI {
 
 // Clips the object's children (not the object's own graphic) to its rect, for drawing and for taps.
-class RectMask : public Engine::Component {
+class RectMask final : public Engine::Component {
     ENGINE_COMPONENT(RectMask)
 protected:
     void OnEnable() override;

@@ -37,12 +37,10 @@ bool Doomed(const Engine::Object& o) {
 // Root canvases of the world in drawing order: sorting order, then hierarchy order.
 std::vector<Canvas*> RootCanvases(Engine::World& world) {
     std::vector<Canvas*> out;
-    for (Engine::Object* root : world.Roots()) {
-        for (Canvas* c : root->GetComponentsInChildren<Canvas>(false)) {
-            if (c->Enabled() && c->IsRootCanvas() && !Doomed(c->GetObject())) out.push_back(c);
-        }
-    }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    for (Canvas* c : world.FindObjectsOfType<Canvas>())
+        if (c->Enabled() && c->IsRootCanvas() && !Doomed(c->GetObject())) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     return out;
 }
 
@@ -154,7 +152,8 @@ void SceneRenderer::AppendWorld(Engine::World& world, Render::DisplayList& out) 
     }
 }
 
-void SceneRenderer::AppendCanvasNode(Engine::Object& o, const NodeState& parent, Render::DisplayList& out, bool isRoot) {
+void SceneRenderer::AppendCanvasNode(Engine::Object& o, const NodeState& parent, Render::DisplayList& out,
+                                     bool isRoot) {
     if (!o.ActiveSelf() || o.IsDestroyRequested()) return;
     NodeState s{isRoot ? parent.m : parent.m * ScreenGeometry::LocalMatrix(o), parent.alpha};
     if (CanvasGroup* g = o.GetComponent<CanvasGroup>(); g && g->Enabled()) s.alpha *= g->Alpha();
