@@ -83,53 +83,55 @@ std::string DocumentEncoding(const Values& values) {
     return out;
 }
 
+// A store filled with the records and saved once, in a folder of its own that goes with it.
+struct SavedStore {
+    fs::path folder = Folder();
+    Store::FileStore store{folder};
+    fs::path file;
+    fs::path backup;
+
+    SavedStore() {
+        Fill(store);
+        store.StoreCachedFile("userdata");
+        file = store.PathOf("userdata");
+        backup = fs::path(file) += ".bak";
+    }
+    ~SavedStore() { fs::remove_all(folder); }
+    SavedStore(const SavedStore&) = delete;
+    SavedStore& operator=(const SavedStore&) = delete;
+
+    std::string Bytes() const { return *Engine::Files::ReadText(file); }
+    double FileKb() const { return static_cast<double>(fs::file_size(file)) / 1024.0; }
+};
+
 void BM_SaveAtomic(benchmark::State& state) {
-    const fs::path folder = Folder();
-    Store::FileStore store(folder);
-    Fill(store);
-    for (auto _ : state) benchmark::DoNotOptimize(store.StoreCachedFile("userdata"));
-    state.counters["file_kb"] = static_cast<double>(fs::file_size(store.PathOf("userdata"))) / 1024.0;
-    fs::remove_all(folder);
+    SavedStore s;
+    for (auto _ : state) benchmark::DoNotOptimize(s.store.StoreCachedFile("userdata"));
+    state.counters["file_kb"] = s.FileKb();
 }
 
 void BM_SaveInPlaceUnsafe(benchmark::State& state) {
-    const fs::path folder = Folder();
-    Store::FileStore store(folder);
-    Fill(store);
-    store.StoreCachedFile("userdata");
-    const fs::path file = store.PathOf("userdata");
-    const std::string bytes = *Engine::Files::ReadText(file);
-    for (auto _ : state) benchmark::DoNotOptimize(Engine::Files::WriteInPlace(file, bytes));
-    state.counters["file_kb"] = static_cast<double>(bytes.size()) / 1024.0;
-    fs::remove_all(folder);
+    SavedStore s;
+    const std::string bytes = s.Bytes();
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::Files::WriteInPlace(s.file, bytes));
+    state.counters["file_kb"] = s.FileKb();
 }
 
 void BM_SaveAtomicThroughDocuments(benchmark::State& state) {
-    const fs::path folder = Folder();
-    Store::FileStore store(folder);
-    Fill(store);
-    store.StoreCachedFile("userdata");
-    const fs::path file = store.PathOf("userdata");
-    const fs::path backup = fs::path(file) += ".bak";
+    SavedStore s;
     const Values values = Records();
-    if (DocumentEncoding(values) != *Engine::Files::ReadText(file)) state.SkipWithError("encodings differ");
-    for (auto _ : state) benchmark::DoNotOptimize(Engine::Files::WriteAtomic(file, DocumentEncoding(values), backup));
-    state.counters["file_kb"] = static_cast<double>(fs::file_size(file)) / 1024.0;
-    fs::remove_all(folder);
+    if (DocumentEncoding(values) != s.Bytes()) state.SkipWithError("encodings differ");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Engine::Files::WriteAtomic(s.file, DocumentEncoding(values), s.backup));
+    state.counters["file_kb"] = s.FileKb();
 }
 
 // The floor of the atomic save: the same write of text encoded beforehand.
 void BM_WriteAtomicOnly(benchmark::State& state) {
-    const fs::path folder = Folder();
-    Store::FileStore store(folder);
-    Fill(store);
-    store.StoreCachedFile("userdata");
-    const fs::path file = store.PathOf("userdata");
-    const fs::path backup = fs::path(file) += ".bak";
-    const std::string bytes = *Engine::Files::ReadText(file);
-    for (auto _ : state) benchmark::DoNotOptimize(Engine::Files::WriteAtomic(file, bytes, backup));
-    state.counters["file_kb"] = static_cast<double>(bytes.size()) / 1024.0;
-    fs::remove_all(folder);
+    SavedStore s;
+    const std::string bytes = s.Bytes();
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::Files::WriteAtomic(s.file, bytes, s.backup));
+    state.counters["file_kb"] = s.FileKb();
 }
 
 BENCHMARK(BM_SaveAtomic)->Unit(benchmark::kMicrosecond);
