@@ -7,8 +7,11 @@
 
 #include "bench/ShippedPuzzles.h"
 
+#include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -25,6 +28,20 @@
 #include "platform/render/FontSystem.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Screen.h"
+
+namespace {
+// Every allocation through new, counted so that a build can report how many it makes.
+std::size_t newCalls = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++newCalls;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// Not inlined, so that the compiler does not pair the free inside with the new expressions outside.
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -60,6 +77,7 @@ void BuildAndRestore(benchmark::State& state, Tiles tiles, Fits fits, bool eager
     std::size_t objects = 0;
     std::size_t components = 0;
     std::size_t builds = 0;
+    std::size_t allocations = 0;
     Crossword::TileTemplates::SetEagerParts(eagerParts);
     for (auto _ : state) {
         if (fits == Fits::First) {
@@ -67,6 +85,7 @@ void BuildAndRestore(benchmark::State& state, Tiles tiles, Fits fits, bool eager
             Render::TextLayout::ClearFitCache();
             state.ResumeTiming();
         }
+        const std::size_t newCallsBefore = newCalls;
         Engine::Object& object = world.CreateObject("Grid");
         auto& grid = object.AddComponent<Crossword::GridManager>();
         grid.tileTypes = settings.tileTypes;
@@ -80,6 +99,7 @@ void BuildAndRestore(benchmark::State& state, Tiles tiles, Fits fits, bool eager
         grid.GenerateGrid();
         grid.LoadState();
         grid.BetterSelectNextWord();
+        allocations += newCalls - newCallsBefore;
         state.PauseTiming();
         CountSubtree(object, objects, components);
         world.DestroyImmediate(object);
@@ -92,6 +112,7 @@ void BuildAndRestore(benchmark::State& state, Tiles tiles, Fits fits, bool eager
     state.counters["cells"] = static_cast<double>(description->cells.size());
     state.counters["objects"] = builds ? static_cast<double>(objects / builds) : 0.0;
     state.counters["components"] = builds ? static_cast<double>(components / builds) : 0.0;
+    state.counters["news"] = builds ? static_cast<double>(allocations / builds) : 0.0;
 }
 
 void BM_GridBuildAndRestore(benchmark::State& state) { BuildAndRestore(state, Tiles::Real, Fits::Remembered); }

@@ -6,7 +6,7 @@ namespace TavTools::TavTheme {
 
 void StyleLink::SetActiveStyleKey(std::string_view key) {
     if (key.empty() || key == activeStyleKey_) return;
-    activeStyleKey_ = std::string(key);
+    activeStyleKey_.assign(key);
     Restyle();
 }
 
