@@ -2,7 +2,10 @@
 // play screen does it (goals: at most 0.5 ms with the clue texts fitted before, when the puzzle is opened
 // again in the same run, and 1.5 ms with every clue text fitted for the first time), each beside the
 // baseline of tiles built with all their parts (highlight, cursor, four arrows, clue line) as they once
-// were, and bare tiles to show the floor. A frame runs between builds, untimed, as in the game.
+// were, and bare tiles to show the floor. A frame runs between builds, untimed, as in the game: without
+// it the world's queues grow over the run and slow every build down. Before the tiles made their parts
+// on demand, on this machine: 721 us and 1,621 us, with 1,213 objects, 2,518 components and 21,210
+// allocations through new per build.
 #include <benchmark/benchmark.h>
 
 #include "bench/ShippedPuzzles.h"
