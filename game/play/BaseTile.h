@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/play/TileParts.h"
 #include "game/play/TileTheme.h"
 #include "game/play/TileType.h"
 #include "platform/engine/Component.h"
@@ -27,6 +28,8 @@ public:
     // Set in the template; read by no code.
     TileType tileType;
     std::shared_ptr<const TileTheme> tileTheme;
+    // Makes the parts that the tile shows only now and then; set in the template.
+    std::shared_ptr<const TileParts> parts;
 
     // Listeners add and remove themselves; a copied tile starts without listeners.
     Engine::Event<int, bool, bool, bool> OnTileClicked;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/play/BaseTile.h"
@@ -16,7 +17,8 @@ namespace Crossword {
 
 // The tile of a letter cell: its letter, its idle, correct or wrong colours, the cursor of the selected
 // cell, the highlight of the selected word and the arrows of the words that start on it. The template
-// sets the references; a tap on `tapArea` is a `Click`.
+// sets the references; a tap on `tapArea` is a `Click`. The cursor, the highlight and the arrows are
+// made by `parts` when first needed, so most tiles of a grid never have them.
 class BlankTile : public BaseTile {
     ENGINE_COMPONENT(BlankTile)
 public:
@@ -27,9 +29,11 @@ public:
 
     Engine::Ref<UI::WorldLabel> letterValueText;
     Engine::Ref<UI::SpriteRenderer> tileBackground;
+    // None until first shown; CursorObject and HighlightObject make them.
     Engine::Ref<Engine::Object> cursorObj;
     Engine::Ref<Engine::Object> highlightObj;
     std::vector<std::string> arrows;
+    // None on a tile that shows no arrow: UpdateArrows makes the holder and the arrows it shows.
     Engine::Ref<Engine::Object> arrowHolder;
     Engine::Ref<Engine::Object> arrowRight;
     Engine::Ref<Engine::Object> arrowRightDown;
@@ -37,7 +41,7 @@ public:
     Engine::Ref<Engine::Object> arrowDownRight;
     Engine::Ref<TavTools::TavTheme::ColorLink> colorLinkBg;
     Engine::Ref<TavTools::TavTheme::ColorLinkRichText> colorLinkText;
-    // Carried by the template; no tile behaviour uses them.
+    // Set with the parts they belong to; no tile behaviour uses them.
     Engine::Ref<UI::SpriteRenderer> cursorSprite;
     Engine::Ref<UI::SpriteRenderer> highlightSprite;
     Engine::Ref<TavTools::TavTheme::ColorLink> colorLinkCursor;
@@ -50,6 +54,13 @@ public:
     void Click();
     // Shows the arrows named in `arrows` and destroys the others, so it runs once per tile.
     void UpdateArrows();
+    // The part, made hidden when the tile has none yet; nullptr on a tile without `parts`. A new cursor
+    // takes the tile theme's "cursor" colour, a new highlight the active theme's.
+    Engine::Object* CursorObject();
+    Engine::Object* HighlightObject();
+    Engine::Object* ArrowHolder();
+    // "r", "rd", "d" or "dr"; nullptr for another code.
+    Engine::Object* ArrowObject(std::string_view code);
     void PlayFeedback_Selected();
     void OnFeedbackComplete();
 
@@ -59,6 +70,9 @@ protected:
     void OnStart() override;
 
 private:
+    void ColorCursor();
+    Engine::Object* MakePart(Engine::Ref<Engine::Object>& slot, TileParts::Part part, Engine::Object* parent);
+
     Engine::ScopedSubscription tap_;
 };
 

@@ -29,15 +29,24 @@ void ClueTile::UpdateClues() {
     clueText->ForceLayout();
     const float h = clueText->RectSize().y;
     const int n = clueText->LineCount();
-    if (clue2.empty() || !line) return;
-    line->SetActive(true);
+    if (clue2.empty()) return;
+    Engine::Object* lineObject = LineObject();
+    if (!lineObject) return;
+    lineObject->SetActive(true);
     const std::vector<int>& counts = clueText->LineCharCounts();
     const auto empty = std::find(counts.begin(), counts.end(), 1);
     const int i = static_cast<int>(empty - counts.begin());
     // Without laid-out lines there is no line height to place it by.
     if (n <= 0) return;
     const float lineHeight = h / static_cast<float>(n);
-    line->Transform().SetLocalPosition({0.0f, lineHeight * (-static_cast<float>(i) - 0.5f) + 0.5f, 0.0f});
+    lineObject->Transform().SetLocalPosition({0.0f, lineHeight * (-static_cast<float>(i) - 0.5f) + 0.5f, 0.0f});
+}
+
+Engine::Object* ClueTile::LineObject() {
+    if (Engine::Object* existing = line.Get()) return existing;
+    if (!parts) return nullptr;
+    line = &parts->Make(TileParts::Part::ClueLine, GetObject());
+    return line.Get();
 }
 
 void ClueTile::OnClickTop() {

@@ -19,6 +19,7 @@ public:
     std::string clue1;
     std::string clue2;
     Engine::Ref<UI::WorldLabel> clueText;
+    // None until a second clue shows it; LineObject makes it.
     Engine::Ref<Engine::Object> line;
     float repeatTapWindow = 5.0f;
     float repeatTapTimeLeft = 5.0f;
@@ -30,6 +31,8 @@ public:
     void UpdateTile() override { UpdateClues(); }
     // The clues as one text, "\n\n" between them, and the line on the empty line between.
     void UpdateClues();
+    // The separator line, made hidden when the tile has none yet; nullptr on a tile without `parts`.
+    Engine::Object* LineObject();
     void OnClickTop();
     void OnClickBottom();
 

@@ -1,6 +1,7 @@
 #include "game/play/GridManager.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "game/content/CellFlagsCodec.h"
@@ -172,7 +173,7 @@ bool GridManager::GenerateGrid() {
         if (type == tileTypes.end()) {
             Engine::Log::Error(Text::Format("No tile template for cell kind {0}.", static_cast<int>(cell.cellType)));
         } else if (Engine::Object* object = world.Instantiate(type->tilePrefab, &GetObject())) {
-            object->SetName(Text::Format("Tile {0}", i));
+            object->SetName("Tile " + std::to_string(i));
             cell.tile = object->GetComponent<BaseTile>();
             if (BaseTile* tile = cell.GetTile()) {
                 tile->cellIndex = i;

@@ -6,6 +6,7 @@
 #include "game/play/BlankTile.h"
 #include "game/play/BlockTile.h"
 #include "game/play/ClueTile.h"
+#include "game/play/TileParts.h"
 #include "platform/engine/World.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/TapArea.h"
@@ -37,11 +38,6 @@ ColorLink& Link(Engine::Object& o, std::string_view styleKey = {}) {
 
 using SpritePtr = std::shared_ptr<const Render::Sprite>;
 
-struct TileSprites {
-    SpritePtr cursor;
-    SpritePtr arrows[4];  // "r", "rd", "d", "dr"
-};
-
 UI::SpriteRenderer& Face(Engine::Object& o, int order, SpritePtr sprite = nullptr) {
     auto& renderer = o.AddComponent<UI::SpriteRenderer>();
     if (sprite) renderer.SetSprite(std::move(sprite));
@@ -65,9 +61,71 @@ Engine::Object& Child(Engine::Object& parent, std::string name) {
     return parent.GetWorld()->CreateObject(std::move(name), &parent);
 }
 
-void BuildBlank(Engine::Object& o, const TileSprites& sprites) {
+Engine::Object& HiddenChild(Engine::Object& parent, std::string name) {
+    Engine::Object& child = Child(parent, std::move(name));
+    child.SetActive(false);
+    return child;
+}
+
+class Parts final : public TileParts {
+public:
+    SpritePtr cursor;
+    SpritePtr arrows[4];  // "r", "rd", "d", "dr"
+
+    Engine::Object& Make(Part part, Engine::Object& parent) const override {
+        switch (part) {
+            case Part::Highlight: {
+                auto& highlight = HiddenChild(parent, "Highlight");
+                Face(highlight, Highlight);
+                // The theme's highlight is translucent, so the letter's correct and wrong colours show through it.
+                Link(highlight, "grid_cell_highlight").overrideAlpha = true;
+                return highlight;
+            }
+            case Part::Cursor: {
+                // Its colour is the tile theme's "cursor", set by the tile.
+                auto& cursorObject = HiddenChild(parent, "Cursor");
+                Face(cursorObject, Cursor, cursor).SetCornerRadius(0.0f);
+                return cursorObject;
+            }
+            case Part::ArrowHolder:
+                return HiddenChild(parent, "Arrows");
+            case Part::ArrowRight:
+                return MakeArrow(parent, "Arrow r", arrows[0]);
+            case Part::ArrowRightDown:
+                return MakeArrow(parent, "Arrow rd", arrows[1]);
+            case Part::ArrowDown:
+                return MakeArrow(parent, "Arrow d", arrows[2]);
+            case Part::ArrowDownRight:
+                return MakeArrow(parent, "Arrow dr", arrows[3]);
+            case Part::ClueLine: {
+                auto& line = HiddenChild(parent, "Line");
+                auto& lineSprite = Face(line, Arrow);
+                lineSprite.SetSize({0.8f, 0.014f});
+                lineSprite.SetCornerRadius(0.0f);
+                Link(line, "grid_cell_clue_line");
+                return line;
+            }
+        }
+        return HiddenChild(parent, "Part");
+    }
+
+private:
+    static Engine::Object& MakeArrow(Engine::Object& holder, std::string name, const SpritePtr& sprite) {
+        auto& arrow = HiddenChild(holder, std::move(name));
+        auto& renderer = Face(arrow, Arrow, sprite);
+        renderer.SetSize({1.0f, 1.0f});
+        renderer.SetCornerRadius(0.0f);
+        Link(arrow, "grid_cell_arrow");
+        return arrow;
+    }
+};
+
+bool eagerParts = false;
+
+void BuildBlank(Engine::Object& o, const std::shared_ptr<const Parts>& parts) {
     auto& tile = o.AddComponent<BlankTile>();
     tile.tileType = {CellType::Blank, std::string(TileTemplates::Blank)};
+    tile.parts = parts;
     auto& tap = o.AddComponent<UI::TapArea>();
     tap.SetArea({0.0f, 0.0f}, {1.0f, 1.0f});
     tile.tapArea = &tap;
@@ -77,39 +135,11 @@ void BuildBlank(Engine::Object& o, const TileSprites& sprites) {
     tile.tileBackground = &Face(o, Background);
     tile.colorLinkBg = &Link(o, "grid_cell_blank_back_idle");
 
-    auto& highlight = Child(o, "Highlight");
-    tile.highlightSprite = &Face(highlight, Highlight);
-    tile.colorLinkHighlight = &Link(highlight, "grid_cell_highlight");
-    // The theme's highlight is translucent, so the letter's correct and wrong colours show through it.
-    tile.colorLinkHighlight->overrideAlpha = true;
-    tile.highlightObj = &highlight;
-    highlight.SetActive(false);
-
-    // Its colour is the tile theme's "cursor", set when the tile starts.
-    auto& cursor = Child(o, "Cursor");
-    tile.cursorSprite = &Face(cursor, Cursor, sprites.cursor);
-    tile.cursorSprite->SetCornerRadius(0.0f);
-    tile.cursorObj = &cursor;
-    cursor.SetActive(false);
-
-    auto& arrows = Child(o, "Arrows");
-    tile.arrowHolder = &arrows;
-    const struct {
-        const char* name;
-        Engine::Ref<Engine::Object>* slot;
-        const SpritePtr& sprite;
-    } kinds[] = {{"r", &tile.arrowRight, sprites.arrows[0]},
-                 {"rd", &tile.arrowRightDown, sprites.arrows[1]},
-                 {"d", &tile.arrowDown, sprites.arrows[2]},
-                 {"dr", &tile.arrowDownRight, sprites.arrows[3]}};
-    for (const auto& kind : kinds) {
-        auto& arrow = Child(arrows, std::string("Arrow ") + kind.name);
-        auto& sprite = Face(arrow, Arrow, kind.sprite);
-        sprite.SetSize({1.0f, 1.0f});
-        sprite.SetCornerRadius(0.0f);
-        Link(arrow, "grid_cell_arrow");
-        *kind.slot = &arrow;
-        arrow.SetActive(false);
+    if (eagerParts) {
+        tile.HighlightObject();
+        tile.CursorObject();
+        tile.ArrowHolder()->SetActive(true);
+        for (const char* code : {"r", "rd", "d", "dr"}) tile.ArrowObject(code);
     }
 
     auto& label = Label(o, {kFace, kFace});
@@ -123,9 +153,10 @@ void BuildBlank(Engine::Object& o, const TileSprites& sprites) {
     tile.colorLinkText = &textLink;
 }
 
-void BuildClue(Engine::Object& o) {
+void BuildClue(Engine::Object& o, const std::shared_ptr<const Parts>& parts) {
     auto& tile = o.AddComponent<ClueTile>();
     tile.tileType = {CellType::Clue, std::string(TileTemplates::Clue)};
+    tile.parts = parts;
 
     Face(o, Background);
     Link(o, "grid_cell_clue_back");
@@ -141,13 +172,7 @@ void BuildClue(Engine::Object& o) {
     textLink.SetActiveStyleKey("grid_cell_clue_text");
     tile.clueText = &label;
 
-    auto& line = Child(o, "Line");
-    auto& lineSprite = Face(line, Arrow);
-    lineSprite.SetSize({0.8f, 0.014f});
-    lineSprite.SetCornerRadius(0.0f);
-    Link(line, "grid_cell_clue_line");
-    tile.line = &line;
-    line.SetActive(false);
+    if (eagerParts) tile.LineObject();
 
     // One object per half: a click goes to every handler of the object hit.
     for (const bool top : {true, false}) {
@@ -168,14 +193,16 @@ void BuildBlock(Engine::Object& o) {
 
 }  // namespace
 
+void TileTemplates::SetEagerParts(bool eager) { eagerParts = eager; }
+
 void TileTemplates::Register(Engine::World& world) {
-    auto sprites = std::make_shared<TileSprites>();
-    sprites->cursor = SpriteResource::Load("Sprites/Grid/cursor");
+    auto parts = std::make_shared<Parts>();
+    parts->cursor = SpriteResource::Load("Sprites/Grid/cursor");
     const char* arrows[] = {"r", "rd", "d", "dr"};
-    for (int i = 0; i < 4; ++i)
-        sprites->arrows[i] = SpriteResource::Load(std::string("Sprites/Grid/arrow_") + arrows[i]);
-    world.RegisterTemplate(std::string(Blank), [sprites](Engine::Object& o) { BuildBlank(o, *sprites); });
-    world.RegisterTemplate(std::string(Clue), BuildClue);
+    for (int i = 0; i < 4; ++i) parts->arrows[i] = SpriteResource::Load(std::string("Sprites/Grid/arrow_") + arrows[i]);
+    std::shared_ptr<const Parts> shared = std::move(parts);
+    world.RegisterTemplate(std::string(Blank), [shared](Engine::Object& o) { BuildBlank(o, shared); });
+    world.RegisterTemplate(std::string(Clue), [shared](Engine::Object& o) { BuildClue(o, shared); });
     world.RegisterTemplate(std::string(Block), BuildBlock);
 }
 

@@ -142,6 +142,8 @@ void Object::MarkPersistent() {
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    // Most objects get a few components, one after another.
+    if (components_.empty()) components_.reserve(4);
     components_.push_back(std::move(component));
     world_->ComponentAttached(c);
 }

@@ -281,7 +281,8 @@ void World::ComponentAttached(Component& c) {
             if (t == tag) list.emplace_back(&c);
     Object& o = *c.object_;
     if (buildDepth_ > 0) {
-        buildActivations_.emplace_back(&o);
+        // An object gets its components one after another: one entry activates them all.
+        if (buildActivations_.empty() || buildActivations_.back().Get() != &o) buildActivations_.emplace_back(&o);
         return;
     }
     if (o.ActiveInHierarchy()) ActivateSubtree(o);
@@ -334,7 +335,12 @@ void World::ActivateSubtree(Object& object) {
             if (!self || !object.ActiveInHierarchy()) return;
         }
     }
+    if (object.children_.empty()) {
+        MarkDirty();
+        return;
+    }
     std::vector<Ref<Object>> children;
+    children.reserve(object.children_.size());
     for (const auto& ch : object.children_) children.emplace_back(ch.get());
     for (auto& r : children)
         if (Object* ch = r.Get())

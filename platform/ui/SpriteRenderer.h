@@ -15,7 +15,7 @@ namespace UI {
 // the sprite's pixels over its pixels-per-unit, unless set (a sprite-less renderer draws a plain rect of
 // its size, rounded by `CornerRadius`). The world draws in sorting-layer order, then sorting order, then
 // hierarchy order.
-class SpriteRenderer : public Engine::Component {
+class SpriteRenderer final : public Engine::Component {
     ENGINE_COMPONENT(SpriteRenderer)
 public:
     const std::shared_ptr<const Render::Sprite>& Sprite() const { return sprite_; }

@@ -10,7 +10,7 @@ namespace UI {
 // A rectangle of the world (in its object's local units, around `Center`) that turns a tap into `OnTap`.
 // A tap is a press and a release over the same area; a press that turns into a pan or a pinch is none.
 // It is hit through the camera, inside the camera's viewport, only when no interface target is in front.
-class TapArea : public Engine::Component, public PointerHandler {
+class TapArea final : public Engine::Component, public PointerHandler {
     ENGINE_COMPONENT(TapArea)
 public:
     Engine::Vec2 Center() const { return center_; }

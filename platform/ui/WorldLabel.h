@@ -9,7 +9,7 @@ namespace UI {
 
 // A label placed in the world (its rect and font size in world units: one grid cell is 1 x 1), drawn
 // through the camera with the world's sprites, by sorting layer and order like a sprite renderer.
-class WorldLabel : public Label {
+class WorldLabel final : public Label {
     ENGINE_COMPONENT(WorldLabel)
 public:
     WorldLabel();

@@ -10,8 +10,9 @@ void ColorLinkRichText::OnCreate() {
 }
 
 void ColorLinkRichText::ApplyStyle() {
+    if (!target_) return;
     const std::optional<Engine::Color> color = ActiveColor();
-    if (!color || !target_) return;
+    if (!color) return;
     target_->SetColor(overrideAlpha ? *color : color->WithAlpha(target_->Color().a));
 }
 

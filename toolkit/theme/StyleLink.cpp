@@ -6,20 +6,27 @@ namespace TavTools::TavTheme {
 
 void StyleLink::SetActiveStyleKey(std::string_view key) {
     if (key.empty() || key == activeStyleKey_) return;
-    activeStyleKey_ = std::string(key);
+    activeStyleKey_.assign(key);
+    Restyle();
+}
+
+void StyleLink::Restyle() {
+    styledWith_ = ActiveTheme();
     ApplyStyle();
 }
 
 void StyleLink::OnStart() {
     if (useDefaultStyleKey) SetActiveStyleKey(defaultStyleKey);
+    // Until now no theme change reached this link.
+    if (!activeStyleKey_.empty() && styledWith_ != ActiveTheme()) Restyle();
     if (ThemeLibrary* library = ThemeLibrary::Instance())
-        themeChanged_ = library->OnThemeChanged.Add([this] { ApplyStyle(); });
+        themeChanged_ = library->OnThemeChanged.Add([this] { Restyle(); });
 }
 
 void StyleLink::OnDestroy() { themeChanged_.Remove(); }
 
 void StyleLink::TargetFound() {
-    if (!activeStyleKey_.empty()) ApplyStyle();
+    if (!activeStyleKey_.empty()) Restyle();
 }
 
 const Theme* StyleLink::ActiveTheme() const {

@@ -13,8 +13,9 @@ namespace TavTools::TavTheme {
 
 // Ties one element to a style key of the active theme. It restyles when its key changes to a new
 // non-empty key and whenever the theme library raises OnThemeChanged (subscribed from its start until
-// it is destroyed). With `useDefaultStyleKey` its start sets `defaultStyleKey`: links whose key code
-// sets keep it off, or the start would overwrite that key.
+// it is destroyed); a theme switched between its last restyle and its start is applied when it starts.
+// With `useDefaultStyleKey` its start sets `defaultStyleKey`: links whose key code sets keep it off, or
+// the start would overwrite that key.
 class StyleLink : public Engine::Component {
 public:
     bool useDefaultStyleKey = true;
@@ -41,7 +42,11 @@ protected:
 private:
     const Theme* ActiveTheme() const;
 
+    // Restyles and remembers the theme it restyled with.
+    void Restyle();
+
     std::string activeStyleKey_;
+    const Theme* styledWith_ = nullptr;
     Engine::ScopedSubscription themeChanged_;
 };
 

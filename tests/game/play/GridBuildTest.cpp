@@ -122,11 +122,13 @@ TEST(GridBuildTest, ArrowsShowOnlyThoseInUse) {
     EXPECT_TRUE(two.arrowDown && two.arrowDown->ActiveSelf());
     EXPECT_FALSE(two.arrowRightDown);
     EXPECT_FALSE(two.arrowDownRight);
-    const auto& none = *f.Cell(1).blankTile;
-    EXPECT_TRUE(none.arrowHolder->ActiveSelf());
-    EXPECT_FALSE(none.arrowRight || none.arrowDown || none.arrowRightDown || none.arrowDownRight);
-    // A cell without arrows keeps its template's (hidden) arrows.
-    EXPECT_TRUE(f.Cell(2).blankTile->arrowRight);
+    EXPECT_EQ(two.arrowHolder->ChildCount(), 2u);
+    // An empty list and no list make no arrow objects at all.
+    for (const int cell : {1, 2}) {
+        const auto& none = *f.Cell(cell).blankTile;
+        EXPECT_FALSE(none.arrowHolder) << cell;
+        EXPECT_FALSE(none.arrowRight || none.arrowDown || none.arrowRightDown || none.arrowDownRight) << cell;
+    }
 }
 
 TEST(GridBuildTest, AMalformedDescriptionBuildsNoGrid) {

@@ -35,7 +35,7 @@ TEST(GridSelectionTest, TheFirstWordIsTheFirstOpenCellsBestDirection) {
     EXPECT_TRUE(f.Cell(1).blankTile->cursorObj->ActiveSelf());
     EXPECT_TRUE(f.Cell(5).blankTile->isHighlighted);
     EXPECT_TRUE(f.Cell(5).blankTile->highlightObj->ActiveSelf());
-    EXPECT_FALSE(f.Cell(5).blankTile->cursorObj->ActiveSelf());
+    EXPECT_FALSE(f.Cell(5).blankTile->cursorObj);  // never shown, so never made
     EXPECT_FALSE(f.Cell(4).blankTile->isHighlighted);
 }
 

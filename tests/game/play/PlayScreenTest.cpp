@@ -104,6 +104,40 @@ TEST(PlayScreenTest, TilesTakeTheGridThemeOfTheActiveInterfaceTheme) {
     }
 }
 
+// Tile parts are made when first shown: those made before a live theme switch are recoloured, those made
+// after it, or in the same frame before it, take the new theme.
+TEST(PlayScreenTest, TilePartsFollowALiveThemeSwitchWheneverTheyAreMade) {
+    PlayScreenWorld w(Puzzle());
+    GridManager& grid = w.Grid();
+    auto& library = *TavTools::TavTheme::ThemeLibrary::Instance();
+    const auto highlightOf = [&](int cell) {
+        const Crossword::BlankTile& tile = *grid.grid->GetCell(cell)->blankTile;
+        EXPECT_TRUE(tile.highlightObj && tile.highlightObj->ActiveSelf()) << cell;
+        return tile.highlightObj ? tile.highlightObj->GetComponent<UI::SpriteRenderer>()->Color() : Engine::Color{};
+    };
+    const auto arrowOf = [&](int cell) {
+        const Crossword::BlankTile& tile = *grid.grid->GetCell(cell)->blankTile;
+        EXPECT_TRUE(tile.arrowRight) << cell;
+        return tile.arrowRight ? tile.arrowRight->GetComponent<UI::SpriteRenderer>()->Color() : Engine::Color{};
+    };
+    const int before = grid.selectedWordCells.back();
+    library.SetTheme("dark");
+    w.harness.Frame();
+    const Engine::Color dark = library.activeTheme->GetColor("grid_cell_highlight");
+    EXPECT_EQ(highlightOf(before), dark);
+    EXPECT_EQ(arrowOf(13), library.activeTheme->GetColor("grid_cell_arrow"));
+
+    w.TapClue(12, true);
+    EXPECT_EQ(highlightOf(17), dark);
+
+    ASSERT_FALSE(grid.grid->GetCell(29)->blankTile->highlightObj);
+    grid.SelectTopClueWord(24, true, true, false);
+    library.SetTheme("light");
+    w.harness.Frame();
+    EXPECT_EQ(highlightOf(29), library.activeTheme->GetColor("grid_cell_highlight"));
+    EXPECT_NE(library.activeTheme->GetColor("grid_cell_highlight"), dark);
+}
+
 TEST(PlayScreenTest, AnInterfaceThemeWithoutAGridThemeIsLoggedAndTheTilesKeepTheirTemplateLooks) {
     TestSupport::Harness harness(0.01);
     UI::Screen::SetSize(1080, 1920);

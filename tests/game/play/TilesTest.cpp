@@ -73,13 +73,68 @@ TEST_F(TilesTest, CursorAndHighlightFollowTheSelection) {
     EXPECT_EQ(tile.tileBackground->SortingLayerName(), "Cells");
 }
 
-TEST_F(TilesTest, TheCursorTakesTheTileThemesCursorColourAtStart) {
+// Made with the tile (the benchmark's baseline) the cursor is coloured when the tile starts; made when
+// first shown, as soon as it is made.
+TEST_F(TilesTest, TheCursorTakesTheTileThemesCursorColour) {
+    for (const bool eager : {true, false}) {
+        SCOPED_TRACE(eager ? "eager" : "lazy");
+        Crossword::TileTemplates::SetEagerParts(eager);
+        auto& tile = Make<BlankTile>(Crossword::TileTemplates::Blank);
+        Crossword::TileTemplates::SetEagerParts(false);
+        auto theme = std::make_shared<TileTheme>();
+        theme->colors = {{"idle", {0, 0, 1, 1}, {0, 0, 0, 1}}, {"cursor", {1, 0.5f, 0, 1}, {0, 0, 0, 1}}};
+        tile.tileTheme = theme;
+        f.harness.Frame();
+        EXPECT_EQ(static_cast<bool>(tile.cursorObj), eager);
+        tile.isSelected = true;
+        tile.UpdateTile();
+        ASSERT_TRUE(tile.cursorObj);
+        EXPECT_TRUE(tile.cursorObj->ActiveSelf());
+        EXPECT_EQ(tile.cursorObj->GetComponent<UI::SpriteRenderer>()->Color(), Engine::Color(1, 0.5f, 0, 1));
+        EXPECT_EQ(tile.cursorSprite.Get(), tile.cursorObj->GetComponent<UI::SpriteRenderer>());
+    }
+}
+
+// A letter tile is one object until it shows a part; each part is made once and then reused.
+TEST_F(TilesTest, ALetterTileMakesItsPartsWhenItFirstShowsThem) {
     auto& tile = Make<BlankTile>(Crossword::TileTemplates::Blank);
-    auto theme = std::make_shared<TileTheme>();
-    theme->colors = {{"idle", {0, 0, 1, 1}, {0, 0, 0, 1}}, {"cursor", {1, 0.5f, 0, 1}, {0, 0, 0, 1}}};
-    tile.tileTheme = theme;
+    const Engine::Object& object = tile.GetObject();
     f.harness.Frame();
-    EXPECT_EQ(tile.cursorObj->GetComponent<UI::SpriteRenderer>()->Color(), Engine::Color(1, 0.5f, 0, 1));
+    EXPECT_EQ(object.ChildCount(), 0u);
+    EXPECT_FALSE(tile.highlightObj || tile.cursorObj || tile.arrowHolder);
+
+    tile.isHighlighted = true;
+    tile.UpdateTile();
+    ASSERT_TRUE(tile.highlightObj);
+    EXPECT_TRUE(tile.highlightObj->ActiveInHierarchy());
+    EXPECT_FALSE(tile.cursorObj);
+    EXPECT_EQ(tile.colorLinkHighlight->ActiveStyleKey(), "grid_cell_highlight");
+    const Engine::Object* highlight = tile.highlightObj.Get();
+    tile.isHighlighted = false;
+    tile.UpdateTile();
+    tile.isSelected = true;
+    tile.UpdateTile();
+    EXPECT_EQ(tile.highlightObj.Get(), highlight);
+    EXPECT_TRUE(tile.cursorObj && tile.cursorObj->ActiveSelf());
+    EXPECT_EQ(object.ChildCount(), 2u);
+    f.harness.Frame();
+    EXPECT_EQ(object.ChildCount(), 2u);
+}
+
+// A tile built without its template's parts (a bare tile) has none to show, and says nothing.
+TEST_F(TilesTest, ATileWithoutPartsShowsNone) {
+    Engine::Object& object = f.harness.World().CreateObject("Bare");
+    auto& blank = object.AddComponent<BlankTile>();
+    blank.isSelected = true;
+    blank.arrows = {"r"};
+    blank.UpdateTile();
+    blank.UpdateArrows();
+    auto& clue = f.harness.World().CreateObject("Bare Clue").AddComponent<ClueTile>();
+    clue.UpdateTile();
+    EXPECT_EQ(object.ChildCount(), 0u);
+    EXPECT_EQ(blank.CursorObject(), nullptr);
+    EXPECT_EQ(blank.ArrowObject("r"), nullptr);
+    EXPECT_EQ(clue.LineObject(), nullptr);
 }
 
 TEST_F(TilesTest, ATapOnALetterTileAsksForItsCellWithEveryFlag) {
@@ -99,7 +154,7 @@ TEST_F(TilesTest, OneClueStandsAloneAndTwoAreSplitByTheLine) {
     tile.clue1 = "Tek";
     tile.UpdateTile();
     EXPECT_EQ(tile.clueText->Text(), "Tek");
-    EXPECT_FALSE(tile.line->ActiveSelf());  // as the template left it
+    EXPECT_FALSE(tile.line);  // made only for a second clue
 
     tile.clue1 = "Uzun bir ilk ipucu metni";
     tile.clue2 = "İkinci";

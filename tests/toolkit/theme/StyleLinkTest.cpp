@@ -70,6 +70,24 @@ TEST(StyleLinkTest, ThemeChangeReappliesEveryStartedLinkAndKeepsAlphaWithoutOver
     EXPECT_EQ(keyless.image->Color(), Engine::Color(0.3f, 0.3f, 0.3f, 1.0f)) << "no key: left unchanged";
 }
 
+// A link styled and then passed by a theme switch in the frame it was made in hears of it when it starts.
+TEST(StyleLinkTest, AThemeSwitchedBeforeTheStartIsAppliedAtTheStart) {
+    ThemeTests::ThemeWorld w;
+    w.harness.Frame();
+    auto missed = MakeElement(w, false);
+    missed.link->SetActiveStyleKey("back");
+    auto keyless = MakeElement(w, false);
+    keyless.image->SetColor({0.3f, 0.3f, 0.3f, 1.0f});
+    ASSERT_EQ(missed.image->Color(), kLightBack);
+    w.library->SetTheme("dark");
+    EXPECT_EQ(missed.image->Color(), kLightBack) << "not started: not listening yet";
+    w.harness.Frame();
+    EXPECT_EQ(missed.image->Color(), kDarkBack);
+    EXPECT_EQ(keyless.image->Color(), Engine::Color(0.3f, 0.3f, 0.3f, 1.0f));
+    w.library->SetTheme("light");
+    EXPECT_EQ(missed.image->Color(), kLightBack);
+}
+
 TEST(StyleLinkTest, MissingKeyMakesAnOverridingLinkTransparentAndAnotherBlackAtItsAlpha) {
     ThemeTests::ThemeWorld w;
     auto overriding = MakeElement(w, false);
