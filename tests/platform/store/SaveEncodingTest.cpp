@@ -79,7 +79,8 @@ protected:
     Settings cache{"userdata", Location::Cache};
 
     void Set(const Members& members) {
-        for (const auto& [key, value] : members) {
+        for (const auto& member : members) {
+            const std::string& key = member.first;
             std::visit(
                 [&](const auto& v) {
                     using T = std::decay_t<decltype(v)>;
@@ -97,7 +98,7 @@ protected:
                         store.SetDateTimes(key, v, cache);
                     }
                 },
-                value);
+                member.second);
         }
     }
 
