@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/World.h"
@@ -104,10 +105,30 @@ void SceneRenderer::Render(Engine::World& world) {
         ++skipped_;
         return;
     }
-    forceRedraw_ = false;
-    if (renderer_) renderer_->RenderFrame(scratch_, clear_);
+    Draw(std::exchange(forceRedraw_, false));
     last_.Swap(scratch_);
     ++drawn_;
+}
+
+void SceneRenderer::Draw(bool whole) {
+    const int width = Screen::Width(), height = Screen::Height();
+    whole = whole || !partialRedraw_ || renderer_ != lastRenderer_ || clear_ != lastClear_ || width != lastWidth_ ||
+            height != lastHeight_;
+    lastRenderer_ = renderer_;
+    lastClear_ = clear_;
+    lastWidth_ = width;
+    lastHeight_ = height;
+    if (!renderer_) return;
+    if (whole) {
+        renderer_->RenderFrame(scratch_, clear_);
+        return;
+    }
+    const Render::Damage damage = Render::Damage::Between(last_, scratch_, width, height);
+    if (damage.IsWhole()) {
+        renderer_->RenderFrame(scratch_, clear_);
+    } else {
+        renderer_->RenderDamage(scratch_, clear_, damage);
+    }
 }
 
 void SceneRenderer::BuildDisplayList(Engine::World& world, Render::DisplayList& out) {
