@@ -38,8 +38,8 @@ Raycaster::Hit HitNode(Engine::Object& o, const Render::Transform2D& parent, Eng
         }
     }
     for (const auto& c : o.Components()) {
-        const auto* g = dynamic_cast<const Graphic*>(c.get());
-        if (!g || !g->Enabled() || !g->RaycastTarget() || dynamic_cast<const WorldLabel*>(g)) continue;
+        const auto* g = Engine::ComponentAs<Graphic>(c.get());
+        if (!g || !g->Enabled() || !g->RaycastTarget() || Engine::ComponentAs<WorldLabel>(c.get())) continue;
         if (g->HitTest(local)) return {&o, interactable, false};
     }
     return {};

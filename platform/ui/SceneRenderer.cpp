@@ -59,9 +59,9 @@ void CollectWorld(Engine::Object& o, const Render::Transform2D& parent, std::vec
     const Render::Transform2D m = parent * ScreenGeometry::LocalMatrix(o);
     for (const auto& c : o.Components()) {
         if (!c->Enabled()) continue;
-        if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) {
+        if (auto* s = Engine::ComponentAs<SpriteRenderer>(c.get())) {
             out.push_back({SortingLayers::Order(s->SortingLayerName()), s->SortingOrder(), out.size(), m, s, nullptr});
-        } else if (auto* l = dynamic_cast<WorldLabel*>(c.get())) {
+        } else if (auto* l = Engine::ComponentAs<WorldLabel>(c.get())) {
             out.push_back({SortingLayers::Order(l->SortingLayerName()), l->SortingOrder(), out.size(), m, nullptr, l});
         }
     }
@@ -184,8 +184,8 @@ void SceneRenderer::AppendCanvasNode(Engine::Object& o, const NodeState& parent,
     if (maskImage && !maskImage->Enabled()) maskImage = nullptr;
 
     for (const auto& c : o.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->Enabled() || dynamic_cast<WorldLabel*>(g)) continue;
+        auto* g = Engine::ComponentAs<Graphic>(c.get());
+        if (!g || !g->Enabled() || Engine::ComponentAs<WorldLabel>(c.get())) continue;
         if (g == maskImage && !imageMask->ShowMaskGraphic()) continue;
         g->AppendCommands(out, s.m, s.alpha);
     }
