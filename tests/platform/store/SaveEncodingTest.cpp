@@ -79,7 +79,9 @@ protected:
     Settings cache{"userdata", Location::Cache};
 
     void Set(const Members& members) {
-        for (const auto& [key, value] : members) {
+        // Not a structured binding: clang 14 cannot capture one in the lambda.
+        for (const auto& member : members) {
+            const auto& key = member.first;
             std::visit(
                 [&](const auto& v) {
                     using T = std::decay_t<decltype(v)>;
@@ -97,7 +99,7 @@ protected:
                         store.SetDateTimes(key, v, cache);
                     }
                 },
-                value);
+                member.second);
         }
     }
 
