@@ -1,7 +1,8 @@
 // The play screen of the largest shipped puzzle at 1080 x 1920, built by the play-screen builder and
-// drawn by the software renderer. Goals: a full frame <= 5 ms median, a frame with nothing changed
-// <= 0.1 ms, and a key press shown in the frame that handles it. The full and unchanged frames also run
-// with fastLookups:0, the plain lookups (tree walks, dynamic_cast, parent walks), as their baseline.
+// drawn by the software renderer. Goals: a full frame <= 1.5 ms median, a frame with nothing changed
+// <= 10 us, and a key press shown in the frame that handles it, <= 0.5 ms. The full and unchanged frames
+// also run with fastLookups:0, the plain lookups (tree walks, dynamic_cast, parent walks), as their
+// baseline; the key press with damage:0, every frame drawn whole.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -102,14 +103,23 @@ BENCHMARK(BM_PlayScreenFrameUnchanged)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// Sets the redraw path for one benchmark and puts partial redraws back after it.
+struct RedrawMode {
+    explicit RedrawMode(const benchmark::State& state) { UI::SceneRenderer::SetPartialRedraw(state.range(0) != 0); }
+    ~RedrawMode() { UI::SceneRenderer::SetPartialRedraw(true); }
+};
+
 // A tap on a letter key: the finger goes down in an untimed frame, and the frame that handles its lift
 // sends the key, writes the letter into the selected cell and draws it. Wrong letters only, so the word
-// never completes and every press is typed.
+// never completes and every press is typed. damage:0 draws every frame whole (the baseline), damage:1
+// only what changed; drawnShare is the part of the frame's pixels that the timed frame drew.
 void BM_PlayScreenKeyPressToFrame(benchmark::State& state) {
     PlayScreen s;
+    const RedrawMode mode(state);
     Crossword::GridManager& grid = s.Grid();
     int shownInTheSameFrame = 0;
     int presses = 0;
+    double drawnPixels = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         const int cell = grid.selectedCellIndex;
@@ -126,12 +136,20 @@ void BM_PlayScreenKeyPressToFrame(benchmark::State& state) {
         const auto* tile = grid.grid->GetCell(cell)->blankTile.Get();
         if (s.cairo.FramesDrawn() == drawn + 1 && tile && tile->letterValueText->Text() == letter)
             ++shownInTheSameFrame;
+        for (const Render::PixelRect& r : s.cairo.LastDrawn()) drawnPixels += static_cast<double>(r.Area());
         ++presses;
         state.ResumeTiming();
     }
     state.counters["shownInTheSameFrame"] = presses ? static_cast<double>(shownInTheSameFrame) / presses : 0.0;
+    state.counters["drawnShare"] = presses ? drawnPixels / presses / (1080.0 * 1920.0) : 0.0;
 }
-BENCHMARK(BM_PlayScreenKeyPressToFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayScreenKeyPressToFrame)
+    ->ArgName("damage")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

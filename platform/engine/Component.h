@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "platform/engine/KindMemo.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Trackable.h"
 
@@ -116,14 +117,37 @@ constexpr bool HasExactTypeId = std::is_final_v<T> && std::is_base_of_v<Componen
     requires std::is_same_v<decltype(&T::TypeId), const void* (T::*)() const>;
 };
 
+// Any other component class: the cast's answer for the component's own class, asked once per class.
 template <typename T>
 T* ComponentCast(Component* c) {
     if constexpr (HasExactTypeId<T>) {
         if (Component::FastLookups()) return c->TypeId() == T::StaticTypeId() ? static_cast<T*>(c) : nullptr;
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+        if (Component::FastLookups()) {
+            static KindMemo memo;
+            const std::type_info& type = typeid(*c);
+            int is = memo.Find(type);
+            if (is < 0) {
+                is = dynamic_cast<T*>(c) ? 1 : 0;
+                memo.Remember(type, is != 0);
+            }
+            return is ? static_cast<T*>(c) : nullptr;
+        }
     }
     return dynamic_cast<T*>(c);
 }
 }  // namespace detail
+
+// The component as a T, or nullptr when it is none: a dynamic_cast that final classes answer by their tag
+// and other component classes once per class.
+template <typename T>
+T* ComponentAs(Component* c) {
+    return detail::ComponentCast<T>(c);
+}
+template <typename T>
+const T* ComponentAs(const Component* c) {
+    return detail::ComponentCast<T>(const_cast<Component*>(c));
+}
 
 }  // namespace Engine
 

@@ -28,20 +28,29 @@ void RectTransform::CopyFrom(const RectTransform& o) {
     localScale_ = o.localScale_;
     rotationZ_ = o.rotationZ_;
     z_ = o.z_;
+    Changed();
 }
 
-void RectTransform::Changed() {
-    if (World* w = owner_->GetWorld()) w->MarkDirty();
+void RectTransform::Changed(bool moved) {
+    World* w = owner_->GetWorld();
+    if (!w) return;
+    if (moved) w->TransformChanged();
+    w->MarkDirty();
 }
 
-void RectTransform::SetAnchorMin(Vec2 v) { anchorMin_ = v; Changed(); }
-void RectTransform::SetAnchorMax(Vec2 v) { anchorMax_ = v; Changed(); }
-void RectTransform::SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; Changed(); }
-void RectTransform::SetPivot(Vec2 v) { pivot_ = v; Changed(); }
-void RectTransform::SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; Changed(); }
-void RectTransform::SetSizeDelta(Vec2 v) { sizeDelta_ = v; Changed(); }
-void RectTransform::SetLocalScale(Vec3 v) { localScale_ = v; Changed(); }
-void RectTransform::SetLocalRotationZ(float degrees) { rotationZ_ = degrees; Changed(); }
+void RectTransform::SetAnchorMin(Vec2 v) { Set(anchorMin_, v); }
+void RectTransform::SetAnchorMax(Vec2 v) { Set(anchorMax_, v); }
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    const bool moved = !(anchorMin_ == min && anchorMax_ == max);
+    anchorMin_ = min;
+    anchorMax_ = max;
+    Changed(moved);
+}
+void RectTransform::SetPivot(Vec2 v) { Set(pivot_, v); }
+void RectTransform::SetAnchoredPosition(Vec2 v) { Set(anchoredPosition_, v); }
+void RectTransform::SetSizeDelta(Vec2 v) { Set(sizeDelta_, v); }
+void RectTransform::SetLocalScale(Vec3 v) { Set(localScale_, v); }
+void RectTransform::SetLocalRotationZ(float degrees) { Set(rotationZ_, degrees); }
 
 void RectTransform::SetStretch() {
     anchorMin_ = {0, 0};
@@ -89,6 +98,16 @@ Vec2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::LocalRect() const {
+    const World* w = owner_->GetWorld();
+    if (!w || !Component::FastLookups()) return ComputeLocalRect();
+    if (rectEpoch_ != w->TransformEpoch()) {
+        rect_ = ComputeLocalRect();
+        rectEpoch_ = w->TransformEpoch();
+    }
+    return rect_;
+}
+
+Rect RectTransform::ComputeLocalRect() const {
     const Vec2 ps = owner_->Parent() ? ParentSize() : Vec2{};
     const float w = ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     const float h = ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;

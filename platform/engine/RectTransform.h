@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/math/Rect.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
@@ -85,7 +87,15 @@ public:
     Vec2 WorldToLocal(Vec2 p) const;
 
 private:
-    void Changed();
+    // Marks the world for drawing; `moved`: a value changed, so every cached local rect is stale.
+    void Changed(bool moved = true);
+    template <typename T>
+    void Set(T& field, const T& value) {
+        const bool moved = !(field == value);
+        field = value;
+        Changed(moved);
+    }
+    Rect ComputeLocalRect() const;
 
     Object* owner_;
     Vec2 anchorMin_{0.5f, 0.5f};
@@ -96,6 +106,9 @@ private:
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
     float rotationZ_ = 0.0f;
     float z_ = 0.0f;
+    // LocalRect walks up to the root; its result holds until the world's transform epoch moves on.
+    mutable Rect rect_{};
+    mutable std::uint64_t rectEpoch_ = 0;
 };
 
 }  // namespace Engine

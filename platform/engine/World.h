@@ -121,7 +121,14 @@ public:
     // Anything changed marks the next render as needed.
     // Bumped whenever an active flag or a parent changes: objects cache ActiveInHierarchy against it.
     std::uint64_t HierarchyEpoch() const { return hierarchyEpoch_; }
-    void HierarchyChanged() { ++hierarchyEpoch_; }
+    void HierarchyChanged() {
+        ++hierarchyEpoch_;
+        ++transformEpoch_;
+    }
+    // Bumped whenever a rect transform's placement or any parent changes: transforms cache their local
+    // rect against it.
+    std::uint64_t TransformEpoch() const { return transformEpoch_; }
+    void TransformChanged() { ++transformEpoch_; }
 
     void MarkDirty() { dirty_ = true; }
     bool IsDirty() const { return dirty_; }
@@ -239,6 +246,7 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t nextSequence_ = 1;
     std::uint64_t hierarchyEpoch_ = 1;
+    std::uint64_t transformEpoch_ = 1;
     // The components whose class has an OnUpdate / OnLateUpdate, in creation order (deques: see below).
     std::deque<Ref<Component>> updates_;
     std::deque<Ref<Component>> lateUpdates_;

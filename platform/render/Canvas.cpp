@@ -138,6 +138,13 @@ Canvas::~Canvas() {
     target_.MarkDirty();
 }
 
+void Canvas::ClipTo(const std::vector<PixelRect>& rects) {
+    cairo_identity_matrix(cr_);
+    cairo_new_path(cr_);
+    for (const PixelRect& r : rects) cairo_rectangle(cr_, r.x, r.y, r.width, r.height);
+    cairo_clip(cr_);
+}
+
 void Canvas::Clear(Engine::Color color) {
     cairo_save(cr_);
     cairo_identity_matrix(cr_);

@@ -5,6 +5,7 @@
 #include "platform/math/Color.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/DrawCommand.h"
+#include "platform/render/PixelRect.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_pattern cairo_pattern_t;
@@ -21,6 +22,8 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
+    // Limits everything drawn after it, clears included, to these device rectangles (none: nothing).
+    void ClipTo(const std::vector<PixelRect>& rects);
     void Clear(Engine::Color color);
     void Draw(const DrawCommand& command);
     // Ends open clips and masks (a list that forgot a Pop still leaves the canvas usable).

@@ -8,6 +8,12 @@ void CountingRenderer::RenderFrame(const DisplayList& list, Engine::Color clear)
     for (const DrawCommand& c : list.Commands()) ++byKind_[static_cast<std::size_t>(c.kind)];
     last_ = list;
     clear_ = clear;
+    damage_.reset();
+}
+
+void CountingRenderer::RenderDamage(const DisplayList& list, Engine::Color clear, const Damage& damage) {
+    RenderFrame(list, clear);
+    damage_ = damage;
 }
 
 void CountingRenderer::Reset() {
@@ -15,6 +21,7 @@ void CountingRenderer::Reset() {
     commands_ = 0;
     byKind_ = {};
     last_.Clear();
+    damage_.reset();
 }
 
 }  // namespace Render

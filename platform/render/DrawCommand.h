@@ -58,6 +58,9 @@ struct DrawCommand {
     ImageStyle image{};
     const TextLayout* text = nullptr;
     std::uint64_t textVersion = 0;
+    // Text: the local-unit rect its glyphs reach (they may overflow `rect`); no size when not known, which
+    // counts as anywhere. Kept in the command because the layout may be gone when an old frame is compared.
+    Engine::Rect inkRect{};
     bool inverted = false;
 
     bool operator==(const DrawCommand&) const = default;

@@ -401,6 +401,41 @@ Engine::Vec2 TextLayout::DrawOffset() const {
     return {x, (box_.y - textSize_.y) * factorY};
 }
 
+Engine::Rect TextLayout::InkBox() const {
+    if (inkVersion_ == version_) return ink_;
+    inkVersion_ = version_;
+    ink_ = {};
+    PangoLayout* layout = Pango();
+    if (!layout || lineChars_.empty()) return ink_;
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(layout, &ink, &logical);
+    const auto units = [this](int pango) { return static_cast<float>(pango) / PANGO_SCALE * scale_; };
+    const auto grow = [](PangoRectangle& r, const PangoRectangle& o) {
+        if (o.width <= 0 || o.height <= 0) return;
+        if (r.width <= 0 || r.height <= 0) {
+            r = o;
+            return;
+        }
+        const int x1 = std::max(r.x + r.width, o.x + o.width), y1 = std::max(r.y + r.height, o.y + o.height);
+        r.x = std::min(r.x, o.x);
+        r.y = std::min(r.y, o.y);
+        r.width = x1 - r.x;
+        r.height = y1 - r.y;
+    };
+    grow(logical, ink);
+    const Engine::Vec2 offset = DrawOffset();
+    float x0 = offset.x + units(logical.x), y0 = offset.y + units(logical.y);
+    float x1 = x0 + units(logical.width), y1 = y0 + units(logical.height);
+    if (overflow_ != TextOverflow::Visible) {
+        x0 = std::max(x0, 0.0f);
+        y0 = std::max(y0, 0.0f);
+        x1 = std::min(x1, box_.x);
+        y1 = std::min(y1, box_.y);
+    }
+    if (x1 > x0 && y1 > y0) ink_ = {x0, y0, x1 - x0, y1 - y0};
+    return ink_;
+}
+
 Engine::Vec2 TextLayout::PreferredSize() {
     Layout();
     if (preferredWidth_ < 0.0f && Pango()) {

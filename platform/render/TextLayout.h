@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/math/Rect.h"
 #include "platform/math/Vec2.h"
 
 typedef struct _PangoLayout PangoLayout;
@@ -82,6 +83,10 @@ public:
     Engine::Vec2 TextSize() const { return textSize_; }
     // Offset of the text's top-left inside the box (vertical alignment), in units, y downward.
     Engine::Vec2 DrawOffset() const;
+    // What drawing the text may cover, in units from the box's top-left (y downward): the glyphs' ink and
+    // the lines' logical extent, cut to the box unless the overflow is visible. No size when nothing is laid
+    // out. Remembered until the next layout.
+    Engine::Rect InkBox() const;
     // Width of the text on one line without wrapping, and the height of the wrapped text, in units.
     Engine::Vec2 PreferredSize();
 
@@ -155,6 +160,8 @@ private:
     float preferredWidth_ = -1.0f;
     std::uint64_t version_ = 0;
     std::uint64_t passes_ = 0;
+    mutable std::uint64_t inkVersion_ = 0;
+    mutable Engine::Rect ink_{};
 };
 
 }  // namespace Render

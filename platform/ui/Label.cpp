@@ -111,6 +111,10 @@ void Label::AppendCommands(Render::DisplayList& list, const Render::Transform2D&
     c.color = col.WithAlpha(col.a * alpha);
     c.text = &layout_;
     c.textVersion = layout_.Version();
+    // The layout measures from the box's top-left downward; the command's units grow upward.
+    const Engine::Rect ink = layout_.InkBox();
+    if (ink.width > 0.0f && ink.height > 0.0f)
+        c.inkRect = {c.rect.x + ink.x, c.rect.YMax() - ink.YMax(), ink.width, ink.height};
     list.Add(std::move(c));
 }
 

@@ -38,8 +38,8 @@ Raycaster::Hit HitNode(Engine::Object& o, const Render::Transform2D& parent, Eng
         }
     }
     for (const auto& c : o.Components()) {
-        const auto* g = dynamic_cast<const Graphic*>(c.get());
-        if (!g || !g->Enabled() || !g->RaycastTarget() || dynamic_cast<const WorldLabel*>(g)) continue;
+        const auto* g = Engine::ComponentAs<Graphic>(c.get());
+        if (!g || !g->Enabled() || !g->RaycastTarget() || Engine::ComponentAs<WorldLabel>(c.get())) continue;
         if (g->HitTest(local)) return {&o, interactable, false};
     }
     return {};
@@ -57,9 +57,8 @@ void CollectTapAreas(Engine::Object& o, std::vector<TapArea*>& out) {
 Raycaster::Hit Raycaster::Raycast(Engine::World& world, Engine::Vec2 screenPoint) {
     const Engine::Vec2 device = ScreenGeometry::ScreenToDevice(screenPoint);
     std::vector<Canvas*> canvases;
-    for (Engine::Object* root : world.Roots())
-        for (Canvas* c : root->GetComponentsInChildren<Canvas>(false))
-            if (c->Enabled() && c->IsRootCanvas()) canvases.push_back(c);
+    for (Canvas* c : world.FindObjectsOfType<Canvas>())
+        if (c->Enabled() && c->IsRootCanvas()) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {

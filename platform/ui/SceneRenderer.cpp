@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/World.h"
@@ -58,9 +59,9 @@ void CollectWorld(Engine::Object& o, const Render::Transform2D& parent, std::vec
     const Render::Transform2D m = parent * ScreenGeometry::LocalMatrix(o);
     for (const auto& c : o.Components()) {
         if (!c->Enabled()) continue;
-        if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) {
+        if (auto* s = Engine::ComponentAs<SpriteRenderer>(c.get())) {
             out.push_back({SortingLayers::Order(s->SortingLayerName()), s->SortingOrder(), out.size(), m, s, nullptr});
-        } else if (auto* l = dynamic_cast<WorldLabel*>(c.get())) {
+        } else if (auto* l = Engine::ComponentAs<WorldLabel>(c.get())) {
             out.push_back({SortingLayers::Order(l->SortingLayerName()), l->SortingOrder(), out.size(), m, nullptr, l});
         }
     }
@@ -104,10 +105,30 @@ void SceneRenderer::Render(Engine::World& world) {
         ++skipped_;
         return;
     }
-    forceRedraw_ = false;
-    if (renderer_) renderer_->RenderFrame(scratch_, clear_);
+    Draw(std::exchange(forceRedraw_, false));
     last_.Swap(scratch_);
     ++drawn_;
+}
+
+void SceneRenderer::Draw(bool whole) {
+    const int width = Screen::Width(), height = Screen::Height();
+    whole = whole || !partialRedraw_ || renderer_ != lastRenderer_ || clear_ != lastClear_ || width != lastWidth_ ||
+            height != lastHeight_;
+    lastRenderer_ = renderer_;
+    lastClear_ = clear_;
+    lastWidth_ = width;
+    lastHeight_ = height;
+    if (!renderer_) return;
+    if (whole) {
+        renderer_->RenderFrame(scratch_, clear_);
+        return;
+    }
+    const Render::Damage damage = Render::Damage::Between(last_, scratch_, width, height);
+    if (damage.IsWhole()) {
+        renderer_->RenderFrame(scratch_, clear_);
+    } else {
+        renderer_->RenderDamage(scratch_, clear_, damage);
+    }
 }
 
 void SceneRenderer::BuildDisplayList(Engine::World& world, Render::DisplayList& out) {
@@ -163,8 +184,8 @@ void SceneRenderer::AppendCanvasNode(Engine::Object& o, const NodeState& parent,
     if (maskImage && !maskImage->Enabled()) maskImage = nullptr;
 
     for (const auto& c : o.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->Enabled() || dynamic_cast<WorldLabel*>(g)) continue;
+        auto* g = Engine::ComponentAs<Graphic>(c.get());
+        if (!g || !g->Enabled() || Engine::ComponentAs<WorldLabel>(c.get())) continue;
         if (g == maskImage && !imageMask->ShowMaskGraphic()) continue;
         g->AppendCommands(out, s.m, s.alpha);
     }

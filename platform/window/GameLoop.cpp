@@ -114,7 +114,7 @@ int GameLoop::RunWindowed(Engine::World& world, const RunOptions& options) {
         last = now;
         const auto drawnBefore = renderer.FramesDrawn();
         world.Step(fixed ? world.FixedStepTicks() : Engine::SecondsToTicks(elapsed));
-        if (renderer.FramesDrawn() != drawnBefore) window.Present();
+        if (renderer.FramesDrawn() != drawnBefore) window.Present(renderer.LastDrawn());
         if (Engine::Application::KeepScreenAwake()) {
             SDL_DisableScreenSaver();
         } else {

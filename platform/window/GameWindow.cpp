@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/engine/World.h"
@@ -106,23 +108,44 @@ void GameWindow::RefreshSurface() {
         target_ = Render::Bitmap::Wrap(offscreen_.Pixels(), area_.width, area_.height, offscreen_.Stride());
     }
     needsRedraw_ = true;
+    presentWhole_ = true;
 }
 
 Render::Bitmap& GameWindow::Target() { return target_; }
 
-void GameWindow::Present() {
+void GameWindow::Present(const std::vector<Render::PixelRect>& drawn) {
     if (!window_) return;
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
+    const bool whole = std::exchange(presentWhole_, false);
+    std::vector<SDL_Rect> rects;
+    if (whole) {
+        rects.push_back({0, 0, area_.width, area_.height});
+    } else {
+        for (const Render::PixelRect& r : drawn)
+            if (!r.Empty()) rects.push_back({r.x, r.y, r.width, r.height});
+    }
     if (!direct_ && !offscreen_.IsEmpty()) {
         SDL_Surface* src =
             SDL_CreateRGBSurfaceWithFormatFrom(offscreen_.Pixels(), offscreen_.Width(), offscreen_.Height(), 32,
                                                offscreen_.Stride(), SDL_PIXELFORMAT_ARGB8888);
-        SDL_Rect dst{area_.x, area_.y, area_.width, area_.height};
-        SDL_BlitSurface(src, nullptr, surface, &dst);
+        for (const SDL_Rect& r : rects) {
+            SDL_Rect from = r;
+            SDL_Rect to{area_.x + r.x, area_.y + r.y, r.w, r.h};
+            SDL_BlitSurface(src, &from, surface, &to);
+        }
         SDL_FreeSurface(src);
     }
-    SDL_UpdateWindowSurface(window_);
+    if (whole) {
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
+    if (rects.empty()) return;
+    for (SDL_Rect& r : rects) {
+        r.x += area_.x;
+        r.y += area_.y;
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 bool GameWindow::ConsumeNeedsRedraw() { return std::exchange(needsRedraw_, false); }
@@ -159,6 +182,7 @@ void GameWindow::Handle(const SDL_Event& e, Input::InputSystem& input) {
                 RefreshSurface();
             } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 needsRedraw_ = true;
+                presentWhole_ = true;
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 if (synth_->Pinching()) synth_->RightUp();
                 // A phone app saves when it goes to the background; losing focus is our equivalent.

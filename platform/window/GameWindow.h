@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/render/Bitmap.h"
+#include "platform/render/PixelRect.h"
 #include "platform/window/Letterbox.h"
 #include "platform/window/PointerSynth.h"
 
@@ -43,8 +45,9 @@ public:
     bool PumpEvents(Input::InputSystem& input);
     // The game area's pixels (valid until the next PumpEvents); sized like the screen.
     Render::Bitmap& Target();
-    // Shows the drawn frame.
-    void Present();
+    // Shows the drawn frame: only `drawn`, the rectangles of the game area that it changed, unless the
+    // surface is new or was exposed, when all of it.
+    void Present(const std::vector<Render::PixelRect>& drawn);
     // True once after the surface was replaced or exposed: the next frame must be drawn in full.
     bool ConsumeNeedsRedraw();
     const Letterbox& Area() const { return area_; }
@@ -61,6 +64,7 @@ private:
     Render::Bitmap offscreen_;  // when the window surface is not 32-bit XRGB/ARGB
     bool direct_ = false;
     bool needsRedraw_ = true;
+    bool presentWhole_ = true;
     std::unique_ptr<PointerSynth> synth_;
     Input::InputSystem* synthInput_ = nullptr;
     long long touchIds_[2] = {-1, -1};

@@ -79,8 +79,9 @@ protected:
     Settings cache{"userdata", Location::Cache};
 
     void Set(const Members& members) {
+        // Not a structured binding: clang 14 cannot capture one in the lambda.
         for (const auto& member : members) {
-            const std::string& key = member.first;
+            const auto& key = member.first;
             std::visit(
                 [&](const auto& v) {
                     using T = std::decay_t<decltype(v)>;
